@@ -1,0 +1,118 @@
+#pragma once
+// The per-class registry of what may be reached by name: public fields (for --dump, --watch and
+// the tests) and methods (for buttons, event triggers, invoke and send-message). A component class
+// declares it once, in a static `describe(Describe<T>&)` beside the class.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/value.h"
+
+namespace ks {
+
+class Component;
+
+/// A public field reachable by name.
+struct FieldInfo {
+    std::string name;
+    Kind kind = Kind::None;
+    std::function<Value(const Component&)> get;
+    std::function<void(Component&, const Value&)> set;
+};
+
+/// A method callable by name, with no argument or one argument of `arg` kind.
+struct MethodInfo {
+    std::string name;
+    Kind arg = Kind::None;
+    std::function<void(Component&, const Value&)> call;
+};
+
+/// What a component class shows by name.
+struct ClassInfo {
+    std::string name;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+
+    /// The field called `n`, or nullptr.
+    const FieldInfo* field(std::string_view n) const;
+    /// The method called `n`, or nullptr.
+    const MethodInfo* method(std::string_view n) const;
+};
+
+/// The builder a class's `describe` fills.
+template <class T> class Describe {
+public:
+    explicit Describe(ClassInfo& info) : info_(info) {}
+
+    /// The class's name as the game knows it.
+    Describe& name(std::string n) {
+        info_.name = std::move(n);
+        return *this;
+    }
+
+    /// Everything a base class registers.
+    template <class B> Describe& inherit() {
+        const ClassInfo& base = B::staticClassInfo();
+        info_.fields.insert(info_.fields.end(), base.fields.begin(), base.fields.end());
+        info_.methods.insert(info_.methods.end(), base.methods.begin(), base.methods.end());
+        return *this;
+    }
+
+    /// A public data member of kind int, float, bool, string or vec3.
+    template <class M> Describe& field(std::string n, M T::*member) {
+        FieldInfo f;
+        f.name = std::move(n);
+        f.kind = kindFor<M>();
+        f.get = [member](const Component& c) { return Value(static_cast<const T&>(c).*member); };
+        f.set = [member](Component& c, const Value& v) {
+            if (auto conv = convertValue(v, kindFor<M>()))
+                static_cast<T&>(c).*member = std::get<M>(*conv);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// A method without arguments.
+    Describe& method(std::string n, void (T::*fn)()) {
+        info_.methods.push_back(
+            {std::move(n), Kind::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+
+    /// A method with one argument.
+    template <class A> Describe& method(std::string n, void (T::*fn)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        info_.methods.push_back({std::move(n), kindFor<Arg>(), [fn](Component& c, const Value& v) {
+                                     auto conv = convertValue(v, kindFor<Arg>());
+                                     (static_cast<T&>(c).*fn)(conv ? std::get<Arg>(*conv) : Arg{});
+                                 }});
+        return *this;
+    }
+
+private:
+    ClassInfo& info_;
+};
+
+/// Builds a class's info once, from its `describe`.
+template <class T> const ClassInfo& buildClassInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo i;
+        Describe<T> d(i);
+        T::describe(d);
+        return i;
+    }();
+    return info;
+}
+
+} // namespace ks
+
+/// Declares the class's registry hooks; put it in the public part of a component class and define
+/// `void T::describe(ks::Describe<T>& d)` beside the class.
+#define KS_COMPONENT(T)                                                                                      \
+    static void describe(::ks::Describe<T>& d);                                                              \
+    static const ::ks::ClassInfo& staticClassInfo() {                                                        \
+        return ::ks::buildClassInfo<T>();                                                                    \
+    }                                                                                                        \
+    const ::ks::ClassInfo& classInfo() const override {                                                      \
+        return staticClassInfo();                                                                            \
+    }

@@ -1,0 +1,52 @@
+#pragma once
+// The preference store the saved game lives in: typed values under case-sensitive keys.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace ks {
+
+/// Int, float and string values under keys; an absent key (or one of another kind) reads 0, 0.0 or "".
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+    /// The int under `key`, or 0.
+    virtual std::int32_t getInt(const std::string& key) const = 0;
+    /// The float under `key`, or 0.0.
+    virtual float getFloat(const std::string& key) const = 0;
+    /// The string under `key`, or "".
+    virtual std::string getString(const std::string& key) const = 0;
+    virtual void setInt(const std::string& key, std::int32_t value) = 0;
+    virtual void setFloat(const std::string& key, float value) = 0;
+    virtual void setString(const std::string& key, const std::string& value) = 0;
+    /// True when `key` holds a value of any kind.
+    virtual bool hasKey(const std::string& key) const = 0;
+    /// Removes every key.
+    virtual void deleteAll() = 0;
+    /// Makes every write so far durable (the frame loop calls it at the end of each frame).
+    virtual void commit() = 0;
+};
+
+/// A store that lives in memory only: the null twin for tests and runs without a data folder.
+class MemoryPreferences : public PreferenceStore {
+public:
+    using Entry = std::variant<std::int32_t, float, std::string>;
+
+    std::int32_t getInt(const std::string& key) const override;
+    float getFloat(const std::string& key) const override;
+    std::string getString(const std::string& key) const override;
+    void setInt(const std::string& key, std::int32_t value) override { values_[key] = value; }
+    void setFloat(const std::string& key, float value) override { values_[key] = value; }
+    void setString(const std::string& key, const std::string& value) override { values_[key] = value; }
+    bool hasKey(const std::string& key) const override { return values_.count(key) != 0; }
+    void deleteAll() override { values_.clear(); }
+    void commit() override {}
+    /// Every key and value, sorted by key.
+    const std::map<std::string, Entry>& entries() const { return values_; }
+
+private:
+    std::map<std::string, Entry> values_;
+};
+
+} // namespace ks

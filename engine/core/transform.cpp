@@ -1,0 +1,187 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+
+namespace ks {
+
+Mat4 Transform::localToWorld() const {
+    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                 glm::scale(Mat4(1.0f), localScale_);
+    return parent_ ? parent_->localToWorld() * local : local;
+}
+
+Mat4 Transform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
+
+Vec3 Transform::position() const {
+    return parent_ ? Vec3(parent_->localToWorld() * Vec4(localPosition_, 1.0f)) : localPosition_;
+}
+
+void Transform::setPosition(Vec3 p) {
+    localPosition_ = parent_ ? Vec3(parent_->worldToLocal() * Vec4(p, 1.0f)) : p;
+    ++version_;
+}
+
+Quat Transform::rotation() const {
+    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+}
+
+void Transform::setRotation(Quat q) {
+    q = glm::normalize(q);
+    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+    ++version_;
+}
+
+void Transform::setPositionAndRotation(Vec3 p, Quat q) {
+    setPosition(p);
+    setRotation(q);
+}
+
+std::uint64_t Transform::worldVersion() const {
+    std::uint64_t v = 0;
+    for (const Transform* t = this; t; t = t->parent_)
+        v += t->version_ + reinterpret_cast<std::uintptr_t>(t->parent_);
+    return v;
+}
+
+Vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::setParent(Transform* parent, bool keepWorld) {
+    if (parent == parent_)
+        return;
+    if (parent && parent->isChildOf(*this))
+        return; // a cycle would lose both subtrees
+    Vec3 worldPos = position();
+    Quat worldRot = rotation();
+    Vec3 worldScale = lossyScale();
+    detach();
+    parent_ = parent;
+    if (parent_)
+        parent_->children_.push_back(this);
+    if (keepWorld) {
+        setPosition(worldPos);
+        setRotation(worldRot);
+        Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1.0f);
+        localScale_ = Vec3(ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                           ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+                           ps.z != 0 ? worldScale.z / ps.z : worldScale.z);
+    }
+    ++version_;
+    owner_.hierarchyChanged();
+}
+
+void Transform::detach() {
+    if (!parent_)
+        return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_)
+        t = t->parent_;
+    return *t;
+}
+
+bool Transform::isChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &other)
+            return true;
+    return false;
+}
+
+Transform& Transform::child(int index) const {
+    if (index < 0 || index >= childCount())
+        throw MissingObject(fmt::format("'{}' has no child {}", owner_.name(), index));
+    return *children_[static_cast<size_t>(index)];
+}
+
+Transform* Transform::find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* c : at->children_)
+            if (c->owner_.name() == part) {
+                next = c;
+                break;
+            }
+        if (!next)
+            return nullptr;
+        at = next;
+        if (slash == std::string_view::npos)
+            break;
+        path.remove_prefix(slash + 1);
+    }
+    return at == this ? nullptr : const_cast<Transform*>(at);
+}
+
+int Transform::siblingIndex() const {
+    if (!parent_)
+        return 0;
+    auto& s = parent_->children_;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::setSiblingIndex(int index) {
+    if (!parent_)
+        return;
+    auto& s = parent_->children_;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    index = std::clamp(index, 0, static_cast<int>(s.size()));
+    s.insert(s.begin() + index, this);
+}
+
+void Transform::translate(Vec3 delta, Space space) {
+    setPosition(position() + (space == Space::Self ? transformDirection(delta) : delta));
+}
+
+void Transform::rotate(Vec3 eulerDegrees, Space space) {
+    Quat q = quatFromEuler(eulerDegrees);
+    if (space == Space::Self)
+        setLocalRotation(localRotation_ * q);
+    else
+        setRotation(q * rotation());
+    ++version_;
+}
+
+void Transform::rotate(Vec3 axis, float degrees, Space space) {
+    Quat q = angleAxis(degrees, axis);
+    if (space == Space::Self)
+        setLocalRotation(localRotation_ * q);
+    else
+        setRotation(q * rotation());
+    ++version_;
+}
+
+void Transform::lookAt(Vec3 target, Vec3 up) {
+    Vec3 dir = target - position();
+    if (glm::length(dir) <= 0.0f)
+        return;
+    setRotation(lookRotation(dir, up));
+}
+
+Vec3 Transform::transformPoint(Vec3 p) const {
+    return Vec3(localToWorld() * Vec4(p, 1.0f));
+}
+
+Vec3 Transform::transformVector(Vec3 v) const {
+    return Vec3(localToWorld() * Vec4(v, 0.0f));
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 p) const {
+    return Vec3(worldToLocal() * Vec4(p, 1.0f));
+}
+
+} // namespace ks

@@ -1,0 +1,41 @@
+#pragma once
+// Renderer: the system that draws the world's cameras and the frame's 2D overlay.
+// The null twin (headless runs) draws nothing and only clears the overlay.
+#include <string>
+
+#include "engine/core/system.h"
+#include "engine/render/draw2d.h"
+
+namespace ks {
+
+class Renderer : public WorldSystem {
+public:
+    /// The frame's screen-space quads; filled by the UI and GUI passes, drawn and cleared in afterGui.
+    Draw2D& overlay() { return overlay_; }
+    /// Drawable size in pixels.
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    /// Writes the last drawn frame to a PNG file; false with `error` set when it cannot.
+    virtual bool screenshot(const std::string& path, std::string& error) = 0;
+
+protected:
+    Draw2D overlay_;
+};
+
+/// Draws nothing: headless runs without --screenshot.
+class NullRenderer : public Renderer {
+public:
+    NullRenderer(int width = 1280, int height = 720) : width_(width), height_(height) {}
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    bool screenshot(const std::string&, std::string& error) override {
+        error = "nothing is drawn in a headless run without --screenshot";
+        return false;
+    }
+    void afterGui(World&) override { overlay_.clear(); }
+
+private:
+    int width_, height_;
+};
+
+} // namespace ks

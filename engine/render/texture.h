@@ -1,0 +1,27 @@
+#pragma once
+// Texture: RGBA8 pixels kept on the CPU; the renderer uploads them and re-uploads when `version` changes.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace ks {
+
+struct Texture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    /// width x height x 4 bytes, rows from the bottom up.
+    std::vector<std::uint8_t> pixels;
+    /// Bumped by whoever changes the pixels.
+    std::uint32_t version = 0;
+    /// Linear filtering (false: nearest).
+    bool smooth = true;
+
+    /// A texture of one colour.
+    static std::shared_ptr<Texture> solid(Vec4 colour, int size = 4);
+};
+
+} // namespace ks
