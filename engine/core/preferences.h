@@ -7,6 +7,9 @@
 
 namespace ks {
 
+/// One stored value: an int, a float or a string.
+using PrefValue = std::variant<std::int32_t, float, std::string>;
+
 /// Int, float and string values under keys; an absent key (or one of another kind) reads 0, 0.0 or "".
 class PreferenceStore {
 public:
@@ -26,13 +29,13 @@ public:
     virtual void deleteAll() = 0;
     /// Makes every write so far durable (the frame loop calls it at the end of each frame).
     virtual void commit() = 0;
+    /// Every key and its value, sorted by key (for --dump and the tests).
+    virtual std::map<std::string, PrefValue> entries() const = 0;
 };
 
 /// A store that lives in memory only: the null twin for tests and runs without a data folder.
 class MemoryPreferences : public PreferenceStore {
 public:
-    using Entry = std::variant<std::int32_t, float, std::string>;
-
     std::int32_t getInt(const std::string& key) const override;
     float getFloat(const std::string& key) const override;
     std::string getString(const std::string& key) const override;
@@ -42,11 +45,10 @@ public:
     bool hasKey(const std::string& key) const override { return values_.count(key) != 0; }
     void deleteAll() override { values_.clear(); }
     void commit() override {}
-    /// Every key and value, sorted by key.
-    const std::map<std::string, Entry>& entries() const { return values_; }
+    std::map<std::string, PrefValue> entries() const override { return values_; }
 
 private:
-    std::map<std::string, Entry> values_;
+    std::map<std::string, PrefValue> values_;
 };
 
 } // namespace ks
