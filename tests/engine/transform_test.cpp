@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+
+using namespace ks;
+
+namespace {
+
+void expectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+} // namespace
+
+TEST(TransformEuler, ConventionsOfTheCourse) {
+    struct Case {
+        Vec3 euler;
+        Vec3 axis;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {{0, 90, 0}, kForward, {1, 0, 0}},  // forward turns to the course direction
+        {{90, 0, 0}, kForward, {0, -1, 0}}, // pitching down
+        {{0, 0, 90}, kRight, {0, 1, 0}},    // rolling left
+        {{0, -90, 0}, kForward, {-1, 0, 0}}, {{0, 180, 0}, kRight, {-1, 0, 0}},
+    };
+    for (const Case& c : cases)
+        expectNear(quatFromEuler(c.euler) * c.axis, c.expected);
+}
+
+TEST(TransformEuler, OrderIsZThenXThenY) {
+    Quat q = quatFromEuler({30, 40, 50});
+    Quat expected = angleAxis(40, kUp) * angleAxis(30, kRight) * angleAxis(50, kForward);
+    EXPECT_NEAR(glm::dot(q, expected), 1.0f, 1e-6f);
+}
+
+TEST(TransformEuler, ReadBackInZeroTo360) {
+    struct Case {
+        Vec3 in;
+        Vec3 out;
+    };
+    const Case cases[] = {
+        {{0, 0, -10}, {0, 0, 350}}, {{10, 20, 30}, {10, 20, 30}}, {{-45, 0, 0}, {315, 0, 0}},
+        {{0, 370, 0}, {0, 10, 0}},  {{0, 90, 0}, {0, 90, 0}},     {{350, 180, 0}, {350, 180, 0}},
+        {{90, 30, 0}, {90, 30, 0}}, {{0, 0, 0}, {0, 0, 0}},
+    };
+    World w;
+    Object& o = w.create("o");
+    for (const Case& c : cases) {
+        o.transform().setLocalEulerAngles(c.in);
+        Vec3 e = o.transform().localEulerAngles();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GE(e[i], 0.0f);
+            EXPECT_LT(e[i], 360.0f);
+        }
+        // Compare as rotations: the same orientation may have two Euler forms.
+        Quat back = quatFromEuler(e);
+        EXPECT_NEAR(std::fabs(glm::dot(back, quatFromEuler(c.in))), 1.0f, 1e-5f);
+        expectNear(e, c.out, 2e-3f);
+    }
+}
+
+TEST(TransformHierarchy, WorldAndLocalValues) {
+    World w;
+    Object& parent = w.create("parent");
+    parent.transform().setLocalPosition({10, 0, 0});
+    parent.transform().setLocalEulerAngles({0, 90, 0});
+    parent.transform().setLocalScale({2, 2, 2});
+    Object& child = w.create("child", &parent.transform());
+    child.transform().setLocalPosition({0, 0, 1});
+    expectNear(child.transform().position(), {12, 0, 0});
+    expectNear(child.transform().forward(), {1, 0, 0});
+    expectNear(parent.transform().transformPoint({0, 0, 1}), {12, 0, 0});
+    expectNear(parent.transform().transformDirection({0, 0, 1}), {1, 0, 0});
+    expectNear(parent.transform().transformVector({0, 0, 1}), {2, 0, 0});
+    expectNear(parent.transform().inverseTransformPoint({12, 0, 0}), {0, 0, 1});
+
+    child.transform().setPosition({10, 4, 0});
+    expectNear(child.transform().localPosition(), {0, 2, 0});
+}
+
+TEST(TransformHierarchy, SetParentKeepsWorldOrLocal) {
+    World w;
+    Object& a = w.create("a");
+    a.transform().setPosition({5, 0, 0});
+    a.transform().setEulerAngles({0, 90, 0});
+    Object& b = w.create("b");
+    b.transform().setPosition({1, 2, 3});
+
+    b.transform().setParent(&a.transform(), true);
+    expectNear(b.transform().position(), {1, 2, 3});
+    EXPECT_EQ(a.transform().childCount(), 1);
+
+    Object& c = w.create("c");
+    c.transform().setLocalPosition({0, 0, 1});
+    c.transform().setParent(&a.transform(), false);
+    expectNear(c.transform().localPosition(), {0, 0, 1});
+    expectNear(c.transform().position(), {6, 0, 0});
+    EXPECT_EQ(&a.transform().child(1), &c.transform());
+
+    c.transform().setParent(nullptr);
+    expectNear(c.transform().position(), {6, 0, 0});
+    EXPECT_EQ(a.transform().childCount(), 1);
+
+    // A cycle is refused rather than losing both subtrees.
+    a.transform().setParent(&b.transform());
+    EXPECT_EQ(a.transform().parent(), nullptr);
+}
+
+TEST(TransformMotion, TranslateAndRotateInSelfOrWorldSpace) {
+    World w;
+    Object& o = w.create("o");
+    o.transform().setEulerAngles({0, 90, 0});
+    o.transform().translate({0, 0, 2});
+    expectNear(o.transform().position(), {2, 0, 0});
+    o.transform().translate({0, 0, 2}, Space::World);
+    expectNear(o.transform().position(), {2, 0, 2});
+
+    o.transform().rotate({0, 0, 90}); // roll about own forward (world +x)
+    expectNear(o.transform().up(), {0, 0, 1});
+    o.transform().setEulerAngles({0, 0, 0});
+    o.transform().rotate({0, 90, 0}, Space::World);
+    expectNear(o.transform().forward(), {1, 0, 0});
+}
+
+TEST(TransformMotion, LookAtTurnsForwardToTheTarget) {
+    World w;
+    Object& o = w.create("o");
+    o.transform().setPosition({1, 1, 1});
+    o.transform().lookAt({1, 1, 5});
+    expectNear(o.transform().forward(), {0, 0, 1});
+    o.transform().lookAt({4, 5, 1});
+    expectNear(o.transform().forward(), {0.6f, 0.8f, 0});
+    o.transform().lookAt({1, 1, 1}); // no direction: unchanged
+    expectNear(o.transform().forward(), {0.6f, 0.8f, 0});
+}
+
+TEST(TransformChildren, ByIndexNameAndPath) {
+    World w;
+    Object& root = w.create("root");
+    Object& a = w.create("a", &root.transform());
+    Object& b = w.create("b", &root.transform());
+    Object& deep = w.create("deep", &b.transform());
+    b.setActive(false);
+    EXPECT_EQ(&root.transform().child(0), &a.transform());
+    EXPECT_EQ(&root.transform().child(1), &b.transform());
+    EXPECT_THROW(root.transform().child(2), MissingObject);
+    EXPECT_EQ(root.transform().find("b/deep"), &deep.transform()) << "inactive children are found";
+    EXPECT_EQ(root.transform().find("a"), &a.transform());
+    EXPECT_EQ(root.transform().find("nope"), nullptr);
+    EXPECT_EQ(root.transform().find("b/nope"), nullptr);
+    EXPECT_EQ(b.transform().siblingIndex(), 1);
+    b.transform().setSiblingIndex(0);
+    EXPECT_EQ(&root.transform().child(0), &b.transform());
+}
