@@ -1,0 +1,57 @@
+#pragma once
+// One run of the game as the command line asks for it: the world, its systems, the saved game, the script
+// and the end of the run. Both front ends drive it frame by frame.
+#include <functional>
+#include <optional>
+#include <ostream>
+
+#include "app/options.h"
+#include "app/script.h"
+#include "app/systems.h"
+#include "engine/core/world.h"
+
+namespace ks::app {
+
+/// Registers a run's scenes and templates.
+using ContentRegistration = std::function<void(World&)>;
+
+class Run {
+public:
+    /// `out` takes --watch lines and the --dump document, `err` the reasons a run cannot start.
+    Run(const Options& options, std::ostream& out, std::ostream& err, ContentRegistration content = {});
+
+    /// Reads the script, installs the systems, opens the save, writes --set, seeds and loads the scene.
+    /// Returns 0, or 2 with the reason on `err` when something given on the command line is unusable;
+    /// nothing has been written to the save then.
+    int start(Backends backends);
+    /// True until --seconds of run time have passed (at least one frame), or stop() was called.
+    bool running() const;
+    /// Feeds the script's events due in this frame, then runs the frame.
+    void frame(float realDelta);
+    /// Ends the run after the current frame (a signal, a closed window).
+    void stop() { stopped_ = true; }
+    /// Screenshot, dump and shutdown (which commits the save); the exit code.
+    int finish();
+
+    World& world() { return world_; }
+    /// Seconds of run time so far: the frames' deltas capped as the world caps them, not scaled, so a
+    /// paused game still reaches its --seconds.
+    double time() const { return clock_; }
+
+private:
+    int fail(const std::string& reason);
+    int takeScreenshot();
+
+    const Options& options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    ContentRegistration content_;
+    World world_;
+    std::optional<ScriptPlayer> player_;
+    double clock_ = 0.0;
+    int frames_ = 0;
+    bool stopped_ = false;
+    bool failed_ = false;
+};
+
+} // namespace ks::app
