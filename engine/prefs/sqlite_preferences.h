@@ -1,0 +1,67 @@
+#pragma once
+// SqlitePreferences: the saved game in one SQLite file, read into memory at open and written back
+// in one transaction per commit.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/preferences.h"
+
+namespace ks {
+
+class SqlitePreferences : public PreferenceStore {
+public:
+    /// What open() made of a file.
+    struct Opened {
+        /// The store, or nullptr when the file cannot be used.
+        std::unique_ptr<SqlitePreferences> store;
+        /// True when another process holds the file locked (it is not damaged).
+        bool inUse = false;
+        /// Why the file cannot be used, for the player and the log.
+        std::string reason;
+    };
+
+    /// Opens the save file at `file`, creating it when absent. A file that is not a database, fails
+    /// its integrity check or holds something other than a saved game is left exactly as it is.
+    static Opened open(const std::filesystem::path& file);
+
+    /// Commits what is still pending.
+    ~SqlitePreferences() override;
+    SqlitePreferences(const SqlitePreferences&) = delete;
+    SqlitePreferences& operator=(const SqlitePreferences&) = delete;
+
+    std::int32_t getInt(const std::string& key) const override;
+    float getFloat(const std::string& key) const override;
+    std::string getString(const std::string& key) const override;
+    void setInt(const std::string& key, std::int32_t value) override { set(key, value); }
+    void setFloat(const std::string& key, float value) override { set(key, value); }
+    void setString(const std::string& key, const std::string& value) override { set(key, value); }
+    bool hasKey(const std::string& key) const override { return values_.count(key) != 0; }
+    void deleteAll() override;
+    /// Writes every change since the last commit in one transaction. On failure nothing is written,
+    /// the changes stay pending and the next commit tries again.
+    void commit() override;
+    std::map<std::string, PrefValue> entries() const override { return values_; }
+
+    /// The file this store lives in.
+    const std::filesystem::path& file() const { return file_; }
+    /// Keys changed since the last successful commit.
+    std::size_t pendingWrites() const { return pending_.size(); }
+
+private:
+    struct Connection;
+    SqlitePreferences(std::unique_ptr<Connection> db, std::filesystem::path file,
+                      std::map<std::string, PrefValue> values);
+    void set(const std::string& key, PrefValue value);
+    bool writePending();
+
+    std::unique_ptr<Connection> db_;
+    std::filesystem::path file_;
+    std::map<std::string, PrefValue> values_;
+    std::map<std::string, PrefValue> pending_;
+    bool clearPending_ = false;
+    bool failing_ = false;
+};
+
+} // namespace ks

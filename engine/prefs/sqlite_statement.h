@@ -1,0 +1,42 @@
+#pragma once
+// Statement: one prepared SQLite statement with bound parameters; private to the preference store.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <sqlite3.h>
+
+namespace ks::prefs {
+
+/// Owns a prepared statement; parameters are always bound, never pasted into the SQL.
+class Statement {
+public:
+    Statement() = default;
+    /// Prepares `sql` on `db`; check ok() and the connection's error message afterwards.
+    Statement(sqlite3* db, std::string_view sql);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return stmt_ != nullptr; }
+    /// Binds parameter `index` (1-based); false on failure.
+    bool bind(int index, std::int64_t value);
+    bool bind(int index, std::string_view value);
+    /// One step: SQLITE_ROW, SQLITE_DONE or an error code.
+    int step();
+    /// Steps to the end; true when the statement finished without error.
+    bool run();
+    /// Makes the statement ready to run again and clears its bindings.
+    void reset();
+
+    int columnType(int column) const { return sqlite3_column_type(stmt_, column); }
+    std::int64_t columnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
+    std::string columnText(int column) const;
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+} // namespace ks::prefs
