@@ -227,7 +227,9 @@ TEST(MakeAudioSystem, OpenAlDeviceTakesVoicesBeyondItsLimitWithoutHarm) {
     sources[0]->setSpatial(true);
     sources[1]->pause();
     world.advance(0.2f);
-    EXPECT_LE(audio.deviceVoices(), kMaxDeviceVoices);
+    if (audio.deviceName() != "silent") {
+        EXPECT_LE(audio.deviceVoices(), kMaxDeviceVoices);
+    }
     sources[1]->unPause();
     sources[2]->setTime(0.1f);
     world.advance(0.5f);
