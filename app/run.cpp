@@ -39,11 +39,7 @@ int Run::start(Backends backends) {
     if (scene < 0)
         return fail("--scene: there is no scene called '" + options_.scene + "'");
     installSystems(world_, options_, std::move(backends), out_);
-    std::string error;
-    auto save = openSave(options_.dataDir, error);
-    if (!save)
-        return fail(error);
-    world_.setPrefs(std::move(save));
+    world_.setPrefs(openSave(options_.dataDir, saveNotice_));
     for (const SaveEntry& e : options_.sets)
         writeSaveEntry(world_.prefs(), e);
     world_.prefs().commit();

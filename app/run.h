@@ -34,6 +34,8 @@ public:
     int finish();
 
     World& world() { return world_; }
+    /// What happened to a save that could not simply be opened (for the front end to show), else empty.
+    const std::string& saveNotice() const { return saveNotice_; }
     /// Seconds of run time so far: the frames' deltas capped as the world caps them, not scaled, so a
     /// paused game still reaches its --seconds.
     double time() const { return clock_; }
@@ -48,6 +50,7 @@ private:
     ContentRegistration content_;
     World world_;
     std::optional<ScriptPlayer> player_;
+    std::string saveNotice_;
     double clock_ = 0.0;
     int frames_ = 0;
     bool stopped_ = false;

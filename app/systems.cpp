@@ -1,10 +1,9 @@
 #include "app/systems.h"
 
-#include <system_error>
-
 #include "app/watch.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/prefs/save_game.h"
 
 namespace ks::app {
 
@@ -18,15 +17,8 @@ void installSystems(World& world, const Options& options, Backends backends, std
         world.addSystem(std::make_unique<WatchSystem>(options.watches, watchOut));
 }
 
-std::unique_ptr<PreferenceStore> openSave(const std::filesystem::path& dataDir, std::string& error) {
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        error = "cannot create the data folder " + dataDir.string() + ": " + ec.message();
-        return nullptr;
-    }
-    // Kept in memory until the SQLite save exists.
-    return std::make_unique<MemoryPreferences>();
+std::unique_ptr<PreferenceStore> openSave(const std::filesystem::path& dataDir, std::string& notice) {
+    return openSaveGame(dataDir, &notice);
 }
 
 } // namespace ks::app

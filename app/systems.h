@@ -24,7 +24,9 @@ struct Backends {
 /// the --watch printer, which must see each fixed step after every other system has stepped.
 void installSystems(World& world, const Options& options, Backends backends, std::ostream& watchOut);
 
-/// Opens the saved game in `dataDir`, creating the folder; nullptr with `error` set when it cannot.
-std::unique_ptr<PreferenceStore> openSave(const std::filesystem::path& dataDir, std::string& error);
+/// Opens the saved game in `dataDir`, creating the folder. A damaged save is moved aside and a fresh one
+/// begins; when no file can be used the run keeps its save in memory. `notice` then says what happened
+/// (it has gone to the log too) and is empty otherwise.
+std::unique_ptr<PreferenceStore> openSave(const std::filesystem::path& dataDir, std::string& notice);
 
 } // namespace ks::app

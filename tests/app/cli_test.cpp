@@ -1,0 +1,142 @@
+// End-to-end: the kickstand binary as players, CI and the benchmarks run it.
+#include <csignal>
+#include <gtest/gtest.h>
+#include <thread>
+
+#include "app/json_value.h"
+#include "fixture.h"
+#include "process.h"
+
+namespace ks::app {
+namespace {
+
+using test::runKickstand;
+
+// Each test gets a fresh folder for its data and the binary's output.
+struct Cli : ::testing::Test {
+    test::TempDir dir;
+    std::string data() const { return (dir / "data").string(); }
+    test::Finished headless(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--headless", "--fast", "--data-dir", data()});
+        return runKickstand(args, dir.path());
+    }
+};
+
+TEST_F(Cli, HelpAndVersionPrintAndExitZero) {
+    auto help = runKickstand({"--help"}, dir.path());
+    EXPECT_EQ(help.code, 0);
+    for (const char* option : {"--headless", "--scene", "--seconds", "--fast", "--script", "--set", "--seed",
+                               "--data-dir", "--dump", "--watch", "--screenshot", "--version"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    auto version = runKickstand({"--version"}, dir.path());
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.substr(0, 10), "kickstand ");
+}
+
+TEST_F(Cli, BadOptionsAreRefusedWithAReasonAndExitTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    } cases[] = {
+        {{"--bogus"}, "--bogus"},
+        {{"--seconds", "soon"}, "'soon' is not a number of seconds"},
+        {{"--seconds", "-1"}, "'-1' is not a number of seconds"},
+        {{"--seconds"}, "--seconds"},
+        {{"--seed", "-3"}, "--seed"},
+        {{"--seed", "seven"}, "--seed"},
+        {{"--set", "int:coins=lots"}, "'lots' is not a whole number"},
+        {{"--set", "coins"}, "'coins' is not KIND:KEY=VALUE"},
+        {{"--watch", "gamelogic"}, "'gamelogic' is not OBJECT.COMPONENT.FIELD"},
+        {{"--headless", "--scene", "moon", "--seconds", "0"}, "there is no scene called 'moon'"},
+    };
+    for (const Case& c : cases) {
+        auto args = c.args;
+        args.insert(args.end(), {"--data-dir", data()});
+        auto r = runKickstand(args, dir.path());
+        EXPECT_EQ(r.code, 2) << c.reason;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+}
+
+TEST_F(Cli, ABadScriptIsRefusedBeforeTheRunWithFileAndLine) {
+    test::writeFile(dir / "a.script", "# warm up\n0 key Space\n0.5 wheelie 10\n");
+    auto r = headless({"--script", (dir / "a.script").string(), "--seconds", "1", "--set", "int:coins=1"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, (dir / "a.script").string() + ":3: unknown verb 'wheelie'\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "nothing was written";
+
+    r = headless({"--script", (dir / "none.script").string(), "--seconds", "0"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("none.script: cannot read the script"), std::string::npos) << r.err;
+}
+
+TEST_F(Cli, AScriptRunsToTheEndAndAnUnknownControlIsOnlyAWarning) {
+    test::writeFile(dir / "a.script",
+                    "0 key Escape\n0.1 touch 640 360\n0.2 untouch\n0.3 click nosuchbutton\n");
+    auto r = headless({"--script", (dir / "a.script").string(), "--seconds", "0.5"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("no active object called 'nosuchbutton'"), std::string::npos) << r.err;
+}
+
+TEST_F(Cli, SetValuesAppearInTheDumpWithTheirKinds) {
+    auto r = headless({"--seconds", "0", "--dump", "--set", "int:coins=1234", "--set", "float:besttime8=12.5",
+                       "--set", "string:myname=Rider One"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    Json doc = Json::parse(r.out);
+    EXPECT_EQ(doc["save"]["coins"], Json::parse(R"({"kind": "int", "value": 1234})"));
+    EXPECT_EQ(doc["save"]["besttime8"], Json::parse(R"({"kind": "float", "value": 12.5})"));
+    EXPECT_EQ(doc["save"]["myname"], Json::parse(R"({"kind": "string", "value": "Rider One"})"));
+    EXPECT_EQ(doc["frame"], 1) << "--seconds 0 runs one frame";
+    EXPECT_TRUE(doc["objects"].is_array());
+}
+
+TEST_F(Cli, WatchPrintsALinePerFixedStep) {
+    auto r = headless({"--seconds", "0.1", "--watch", "nobody.Nothing.speed", "--watch", "a.b.c.d"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::vector<Json> seen;
+    for (std::string line; std::getline(lines, line);)
+        seen.push_back(Json::parse(line));
+    ASSERT_EQ(seen.size(), 5u) << r.out;
+    EXPECT_FLOAT_EQ(seen[4]["time"].get<float>(), 0.1f);
+    EXPECT_TRUE(seen[0]["nobody.Nothing.speed"].is_null());
+    EXPECT_TRUE(seen[0]["a.b.c.d"].is_null());
+}
+
+TEST_F(Cli, FastRunsWithTheSameSeedAreIdentical) {
+    auto first = headless({"--seconds", "2", "--seed", "7", "--dump"});
+    ASSERT_EQ(first.code, 0) << first.err;
+    test::TempDir other;
+    auto second = runKickstand({"--headless", "--fast", "--data-dir", (other / "data").string(), "--seconds",
+                                "2", "--seed", "7", "--dump"},
+                               other.path());
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(Json::parse(first.out)["frame"], 120);
+}
+
+TEST_F(Cli, TheSaveOutlivesTheRun) {
+    ASSERT_EQ(headless({"--seconds", "0", "--set", "int:coins=77"}).code, 0);
+    auto r = headless({"--seconds", "0", "--dump"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Json::parse(r.out)["save"]["coins"]["value"], 77);
+}
+
+TEST_F(Cli, SigtermEndsARealTimeRunCleanly) {
+    test::Kickstand game({"--headless", "--data-dir", data(), "--dump", "--set", "int:coins=5"}, dir.path());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(game.pid(), SIGTERM);
+    auto r = game.wait();
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Json::parse(r.out)["save"]["coins"]["value"], 5) << "the run finished and dumped";
+}
+
+TEST_F(Cli, TheDefaultDataFolderIsUnderXdgDataHome) {
+    ASSERT_EQ(runKickstand({"--headless", "--seconds", "0", "--set", "int:coins=3"}, dir.path()).code, 0);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "xdg" / "kickstand"));
+}
+
+} // namespace
+} // namespace ks::app
