@@ -1,5 +1,6 @@
 #pragma once
 // Texture: RGBA8 pixels kept on the CPU; the renderer uploads them and re-uploads when `version` changes.
+// A gpuOnly texture is the colour of a RenderTexture and has no CPU pixels.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@ struct Texture {
     std::uint32_t version = 0;
     /// Linear filtering (false: nearest).
     bool smooth = true;
+    /// The pixels live on the GPU only (a render texture's colour): `pixels` stays empty and the
+    /// renderer samples what the camera drew into it.
+    bool gpuOnly = false;
 
     /// A texture of one colour.
     static std::shared_ptr<Texture> solid(Vec4 colour, int size = 4);

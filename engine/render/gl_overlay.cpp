@@ -1,0 +1,96 @@
+#include "engine/render/gl_overlay.h"
+
+#include <cmath>
+
+namespace ks::gl {
+namespace {
+
+constexpr int kFloatsPerVertex = 8; // position 2, uv 2, colour 4
+
+bool drawable(const Quad2D& q) {
+    Vec2 size = q.max - q.min;
+    return std::isfinite(size.x) && std::isfinite(size.y) && size.x != 0.0f && size.y != 0.0f &&
+           std::isfinite(q.rotation);
+}
+
+} // namespace
+
+OverlayPass::OverlayPass() : program_("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment) {
+    screen_ = program_.uniform("uScreen");
+    alphaMask_ = program_.uniform("uAlphaMask");
+    texture_ = program_.uniform("uTexture");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
+}
+
+OverlayPass::~OverlayPass() {
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &vbo_);
+}
+
+void OverlayPass::addQuad(const Quad2D& q) {
+    float a = glm::radians(q.rotation);
+    float c = std::cos(a), s = std::sin(a);
+    auto corner = [&](Vec2 p, Vec2 uv) {
+        Vec2 d = p - q.pivot;
+        Vec2 r = q.rotation != 0.0f ? q.pivot + Vec2(d.x * c - d.y * s, d.x * s + d.y * c) : p;
+        vertices_.insert(vertices_.end(),
+                         {r.x, r.y, uv.x, uv.y, q.colour.r, q.colour.g, q.colour.b, q.colour.a});
+    };
+    Vec2 p0 = q.min, p1(q.max.x, q.min.y), p2 = q.max, p3(q.min.x, q.max.y);
+    Vec2 t0 = q.uvMin, t1(q.uvMax.x, q.uvMin.y), t2 = q.uvMax, t3(q.uvMin.x, q.uvMax.y);
+    corner(p0, t0);
+    corner(p1, t1);
+    corner(p2, t2);
+    corner(p0, t0);
+    corner(p2, t2);
+    corner(p3, t3);
+}
+
+int OverlayPass::draw(const Draw2D& quads, Cache& cache, int width, int height) {
+    if (quads.quads().empty() || !program_.valid())
+        return 0;
+    vertices_.clear();
+    batches_.clear();
+    for (const Quad2D& q : quads.quads()) {
+        if (!drawable(q))
+            continue;
+        GLuint texture = cache.texture(q.texture);
+        auto first = static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex);
+        addQuad(q);
+        if (!batches_.empty() && batches_.back().texture == texture &&
+            batches_.back().alphaMask == q.alphaMask)
+            batches_.back().count += 6;
+        else
+            batches_.push_back({texture, q.alphaMask, first, 6});
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.use();
+    glUniform2f(screen_, static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(texture_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    for (const Batch& b : batches_) {
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glUniform1i(alphaMask_, b.alphaMask ? 1 : 0);
+        glDrawArrays(GL_TRIANGLES, b.first, b.count);
+    }
+    return static_cast<int>(batches_.size());
+}
+
+} // namespace ks::gl

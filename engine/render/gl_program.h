@@ -1,0 +1,40 @@
+#pragma once
+// Internal to the GL renderer: compiling shader programs and finding their uniforms.
+#include <epoxy/gl.h>
+#include <string>
+
+namespace ks::gl {
+
+/// A linked program; 0 when compiling or linking failed (the reason is logged).
+class Program {
+public:
+    Program() = default;
+    Program(const char* name, const char* vertex, const char* fragment);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    bool valid() const { return id_ != 0; }
+    void use() const { glUseProgram(id_); }
+    /// The location of a uniform (-1 when the program has none of that name: setting it is a no-op).
+    GLint uniform(const char* name) const { return id_ ? glGetUniformLocation(id_, name) : -1; }
+
+private:
+    GLuint id_ = 0;
+};
+
+/// The shader sources, GLSL 3.30 core.
+namespace shaders {
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kSpriteVertex;
+extern const char* const kSpriteFragment;
+extern const char* const kOverlayVertex;
+extern const char* const kOverlayFragment;
+} // namespace shaders
+
+} // namespace ks::gl

@@ -1,0 +1,441 @@
+#include "engine/render/gl_renderer.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_cache.h"
+#include "engine/render/gl_overlay.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/gl_sprites.h"
+#include "engine/render/light.h"
+#include "engine/render/png_file.h"
+#include "engine/render/render_queue.h"
+#include "engine/render/shadow_fit.h"
+#include "engine/render/window.h"
+
+namespace ks {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// How far from the camera shadows are drawn, metres.
+constexpr float kShadowDistance = 60.0f;
+constexpr int kMaxPointLights = 4;
+
+float secondsSince(Clock::time_point t) {
+    return std::chrono::duration<float>(Clock::now() - t).count();
+}
+
+/// The light state shared by every lit draw of one camera.
+struct Lighting {
+    Vec3 ambient{0, 0, 0};
+    Vec3 sunDirection{0, -1, 0};
+    Vec3 sunColour{0, 0, 0};
+    int shadowMode = 0;
+    float shadowStrength = 1.0f;
+    Mat4 lightViewProjection{1.0f};
+    int pointCount = 0;
+    Vec4 pointPositionRange[kMaxPointLights];
+    Vec3 pointColour[kMaxPointLights];
+};
+
+struct LitUniforms {
+    GLint model, normalMatrix, viewProjection, lightViewProjection, colour, texture, shadowMap, lit, ambient,
+        sunDirection, sunColour, shadowMode, shadowStrength, shadowTexel, pointCount, pointPositionRange,
+        pointColour;
+    explicit LitUniforms(const gl::Program& p)
+        : model(p.uniform("uModel")), normalMatrix(p.uniform("uNormalMatrix")),
+          viewProjection(p.uniform("uViewProjection")),
+          lightViewProjection(p.uniform("uLightViewProjection")), colour(p.uniform("uColour")),
+          texture(p.uniform("uTexture")), shadowMap(p.uniform("uShadowMap")), lit(p.uniform("uLit")),
+          ambient(p.uniform("uAmbient")), sunDirection(p.uniform("uSunDirection")),
+          sunColour(p.uniform("uSunColour")), shadowMode(p.uniform("uShadowMode")),
+          shadowStrength(p.uniform("uShadowStrength")), shadowTexel(p.uniform("uShadowTexel")),
+          pointCount(p.uniform("uPointCount")), pointPositionRange(p.uniform("uPointPositionRange")),
+          pointColour(p.uniform("uPointColour")) {}
+};
+
+} // namespace
+
+struct GlRenderer::Impl {
+    Window& window;
+    int fixedWidth, fixedHeight;
+    gl::Cache cache;
+    gl::Program lit{"lit", gl::shaders::kLitVertex, gl::shaders::kLitFragment};
+    gl::Program depth{"depth", gl::shaders::kDepthVertex, gl::shaders::kDepthFragment};
+    gl::Program sky{"sky", gl::shaders::kSkyVertex, gl::shaders::kSkyFragment};
+    LitUniforms litUniforms{lit};
+    GLint depthModel = depth.uniform("uModel"), depthViewProjection = depth.uniform("uViewProjection");
+    gl::OverlayPass overlay;
+    gl::SpritePass sprites;
+    gl::GpuTarget frame;
+    GLuint shadowFbo = 0, shadowMap = 0, emptyVao = 0;
+    int shadowSize = 0;
+    std::shared_ptr<Material> fallback = Material::create("fallback", Vec4(0.8f, 0.8f, 0.8f, 1.0f));
+    RenderQueue queue, casters;
+    std::vector<MeshRenderer*> renderers;
+    std::vector<ParticleSystem*> particles;
+    std::vector<Light*> lights;
+    RenderStats stats;
+    Clock::time_point frameStart;
+
+    Impl(Window& w, int width, int height) : window(w), fixedWidth(width), fixedHeight(height) {
+        glGenVertexArrays(1, &emptyVao);
+        glGenFramebuffers(1, &shadowFbo);
+        glGenTextures(1, &shadowMap);
+        sizeShadowMap(1);
+        resizeFrame();
+    }
+    ~Impl() {
+        gl::releaseTarget(frame);
+        glDeleteFramebuffers(1, &shadowFbo);
+        glDeleteTextures(1, &shadowMap);
+        glDeleteVertexArrays(1, &emptyVao);
+    }
+
+    int width() const { return fixedWidth > 0 && fixedHeight > 0 ? fixedWidth : window.drawableWidth(); }
+    int height() const { return fixedWidth > 0 && fixedHeight > 0 ? fixedHeight : window.drawableHeight(); }
+
+    void resizeFrame() {
+        if (frame.width != width() || frame.height != height())
+            gl::resizeTarget(frame, width(), height());
+    }
+
+    void sizeShadowMap(int size) {
+        if (size == shadowSize)
+            return;
+        shadowSize = size;
+        glBindTexture(GL_TEXTURE_2D, shadowMap);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+        const float border[] = {1, 1, 1, 1};
+        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+    }
+
+    // One frame.
+    void render(World& world, SceneLighting& scene);
+    void drawCamera(const Camera& camera, SceneLighting& scene);
+    Lighting gatherLights(const Camera& camera, const Mat4& view, const Mat4& projection,
+                          SceneLighting& scene);
+    void drawShadowMap(const Light& sun, Lighting& lighting);
+    void clearTarget(const Camera& camera, SceneLighting& scene, const Mat4& viewProjection);
+    void drawSky(const Material& sky, const Mat4& viewProjection);
+    void drawItems(const std::vector<DrawItem>& items, const Mat4& viewProjection, const Lighting& lighting);
+    void setMaterial(const Material& m);
+    void present();
+};
+
+void GlRenderer::Impl::render(World& world, SceneLighting& scene) {
+    frameStart = Clock::now();
+    stats = RenderStats{};
+    resizeFrame();
+    cache.purge();
+    renderers = world.findAllOfType<MeshRenderer>();
+    particles = world.findAllOfType<ParticleSystem>();
+    lights = world.findAllOfType<Light>();
+    std::vector<Camera*> cameras = world.findAllOfType<Camera>();
+    // Render-texture cameras first, so screen cameras can show their pictures; then by depth.
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        if ((a->target != nullptr) != (b->target != nullptr))
+            return a->target != nullptr;
+        return a->depth < b->depth;
+    });
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
+    glViewport(0, 0, frame.width, frame.height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const Camera* c : cameras)
+        drawCamera(*c, scene);
+    stats.cameras = static_cast<int>(cameras.size());
+    stats.cpuSeconds += secondsSince(frameStart);
+}
+
+void GlRenderer::Impl::drawCamera(const Camera& camera, SceneLighting& scene) {
+    const gl::GpuTarget* target = camera.target ? cache.target(*camera.target) : &frame;
+    if (!target)
+        return;
+    float aspect = static_cast<float>(target->width) / static_cast<float>(target->height);
+    Mat4 view = camera.viewMatrix();
+    Mat4 projection = camera.projectionMatrix(aspect);
+    Mat4 viewProjection = projection * view;
+    Lighting lighting = gatherLights(camera, view, projection, scene);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+    glViewport(0, 0, target->width, target->height);
+    clearTarget(camera, scene, viewProjection);
+    Vec3 eye = camera.transform().position(), forward = camera.transform().forward();
+    queue.build(renderers, Frustum::fromMatrix(viewProjection), eye, forward);
+    stats.culled += queue.culled();
+    drawItems(queue.opaque(), viewProjection, lighting);
+    drawItems(queue.transparent(), viewProjection, lighting);
+    stats.drawCalls += sprites.draw(
+        particles, {viewProjection, eye, forward, camera.transform().right(), camera.transform().up()},
+        cache);
+}
+
+Lighting GlRenderer::Impl::gatherLights(const Camera& camera, const Mat4& view, const Mat4& projection,
+                                        SceneLighting& scene) {
+    Lighting l;
+    l.ambient = scene.ambient;
+    const Light* sun = nullptr;
+    std::vector<std::pair<float, const Light*>> points;
+    Vec3 eye = camera.transform().position();
+    for (const Light* light : lights) {
+        if (light->type == LightType::Directional && !sun)
+            sun = light;
+        else if (light->type == LightType::Point)
+            points.emplace_back(glm::length(light->transform().position() - eye) - light->range, light);
+    }
+    std::stable_sort(points.begin(), points.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [reach, p] : points) {
+        if (l.pointCount == kMaxPointLights)
+            break;
+        l.pointPositionRange[l.pointCount] = Vec4(p->transform().position(), std::max(p->range, 0.001f));
+        l.pointColour[l.pointCount++] = Vec3(p->colour) * p->intensity;
+    }
+    if (!sun)
+        return l;
+    l.sunDirection = glm::normalize(sun->transform().forward());
+    l.sunColour = Vec3(sun->colour) * sun->intensity;
+    if (sun->shadows != ShadowType::None) {
+        sizeShadowMap(shadowMapSize(sun->shadowResolution));
+        l.lightViewProjection = fitShadow(l.sunDirection, view, projection, camera.nearClip, camera.farClip,
+                                          kShadowDistance, shadowSize);
+        l.shadowMode = sun->shadows == ShadowType::Hard ? 1 : 2;
+        l.shadowStrength = std::clamp(sun->shadowStrength, 0.0f, 1.0f);
+        drawShadowMap(*sun, l);
+    }
+    return l;
+}
+
+void GlRenderer::Impl::drawShadowMap(const Light& sun, Lighting& lighting) {
+    Vec3 eye = sun.transform().position();
+    casters.build(renderers, Frustum::fromMatrix(lighting.lightViewProjection), eye, lighting.sunDirection,
+                  true);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glViewport(0, 0, shadowSize, shadowSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (!depth.valid())
+        return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    depth.use();
+    glUniformMatrix4fv(depthViewProjection, 1, GL_FALSE, &lighting.lightViewProjection[0][0]);
+    for (const DrawItem& item : casters.opaque()) {
+        const gl::GpuMesh* g = cache.mesh(item.renderer->mesh);
+        if (!g || item.submesh >= static_cast<int>(g->submeshes.size()))
+            continue;
+        glBindVertexArray(g->vao);
+        glUniformMatrix4fv(depthModel, 1, GL_FALSE, &(*item.model)[0][0]);
+        auto [first, count] = g->submeshes[static_cast<size_t>(item.submesh)];
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<size_t>(first) * sizeof(std::uint32_t)));
+        ++stats.drawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderer::Impl::clearTarget(const Camera& camera, SceneLighting& scene, const Mat4& viewProjection) {
+    const Material* skyMaterial = camera.sky ? camera.sky.get() : scene.sky.get();
+    switch (camera.clear) {
+    case ClearMode::Sky:
+    case ClearMode::Colour:
+        glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (camera.clear == ClearMode::Sky && skyMaterial)
+            drawSky(*skyMaterial, viewProjection);
+        break;
+    case ClearMode::Depth:
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case ClearMode::Nothing:
+        break;
+    }
+}
+
+void GlRenderer::Impl::drawSky(const Material& m, const Mat4& viewProjection) {
+    if (!sky.valid())
+        return;
+    Mat4 inverse = glm::inverse(viewProjection);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    sky.use();
+    glUniformMatrix4fv(sky.uniform("uInverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
+    glUniform4fv(sky.uniform("uZenith"), 1, &m.colour[0]);
+    glUniform4fv(sky.uniform("uHorizon"), 1, &m.horizonColour[0]);
+    glUniform4fv(sky.uniform("uGround"), 1, &m.groundColour[0]);
+    glUniform1i(sky.uniform("uTextured"), m.texture ? 1 : 0);
+    glUniform1i(sky.uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, cache.texture(m.texture));
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+}
+
+void GlRenderer::Impl::setMaterial(const Material& m) {
+    const LitUniforms& u = litUniforms;
+    glUniform4fv(u.colour, 1, &m.colour[0]);
+    glUniform1i(u.lit, m.shading == Shading::Lit ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, cache.texture(m.texture));
+    switch (m.blend) {
+    case Blend::Opaque:
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        break;
+    case Blend::Alpha:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        break;
+    case Blend::Additive:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glDepthMask(GL_FALSE);
+        break;
+    }
+}
+
+void GlRenderer::Impl::drawItems(const std::vector<DrawItem>& items, const Mat4& viewProjection,
+                                 const Lighting& l) {
+    if (items.empty() || !lit.valid())
+        return;
+    const LitUniforms& u = litUniforms;
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Front faces wind clockwise as seen, in a left-handed world.
+    glFrontFace(GL_CW);
+    lit.use();
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, &l.lightViewProjection[0][0]);
+    glUniform3fv(u.ambient, 1, &l.ambient[0]);
+    glUniform3fv(u.sunDirection, 1, &l.sunDirection[0]);
+    glUniform3fv(u.sunColour, 1, &l.sunColour[0]);
+    glUniform1f(u.shadowStrength, l.shadowStrength);
+    glUniform1f(u.shadowTexel, 1.0f / static_cast<float>(shadowSize));
+    glUniform1i(u.pointCount, l.pointCount);
+    glUniform4fv(u.pointPositionRange, kMaxPointLights, &l.pointPositionRange[0][0]);
+    glUniform3fv(u.pointColour, kMaxPointLights, &l.pointColour[0][0]);
+    glUniform1i(u.texture, 0);
+    glUniform1i(u.shadowMap, 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap);
+    const Material* current = nullptr;
+    GLuint vao = 0;
+    int shadowMode = -1;
+    bool mirrored = false;
+    for (const DrawItem& item : items) {
+        const gl::GpuMesh* g = cache.mesh(item.renderer->mesh);
+        if (!g || item.submesh >= static_cast<int>(g->submeshes.size()))
+            continue;
+        const Material* m = item.material ? item.material : fallback.get();
+        if (m != current)
+            setMaterial(*(current = m));
+        if (g->vao != vao)
+            glBindVertexArray(vao = g->vao);
+        int mode = item.receiveShadows ? l.shadowMode : 0;
+        if (mode != shadowMode)
+            glUniform1i(u.shadowMode, shadowMode = mode);
+        Mat3 linear(*item.model);
+        float det = glm::determinant(linear);
+        // A mirrored object turns its triangles' winding around.
+        if ((det < 0.0f) != mirrored)
+            glFrontFace((mirrored = det < 0.0f) ? GL_CCW : GL_CW);
+        Mat3 normalMatrix = det != 0.0f ? glm::transpose(glm::inverse(linear)) : linear;
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, &(*item.model)[0][0]);
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+        auto [first, count] = g->submeshes[static_cast<size_t>(item.submesh)];
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<size_t>(first) * sizeof(std::uint32_t)));
+        ++stats.drawCalls;
+    }
+    glFrontFace(GL_CW);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::Impl::present() {
+    if (!window.visible())
+        return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    int w = window.drawableWidth(), h = window.drawableHeight();
+    glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
+                      frame.width == w && frame.height == h ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    window.swap();
+}
+
+GlRenderer::GlRenderer(Window& window, int width, int height)
+    : impl_(std::make_unique<Impl>(window, width, height)) {}
+
+GlRenderer::~GlRenderer() = default;
+
+int GlRenderer::width() const {
+    return impl_->width();
+}
+
+int GlRenderer::height() const {
+    return impl_->height();
+}
+
+void GlRenderer::render(World& world) {
+    impl_->render(world, lighting_);
+}
+
+void GlRenderer::afterGui(World&) {
+    Clock::time_point start = Clock::now();
+    glBindFramebuffer(GL_FRAMEBUFFER, impl_->frame.fbo);
+    glViewport(0, 0, impl_->frame.width, impl_->frame.height);
+    impl_->stats.drawCalls +=
+        impl_->overlay.draw(overlay_, impl_->cache, impl_->frame.width, impl_->frame.height);
+    overlay_.clear();
+    impl_->stats.cpuSeconds += secondsSince(start);
+    impl_->present();
+}
+
+Texture GlRenderer::readFrame() {
+    Texture t;
+    t.name = "frame";
+    t.width = impl_->frame.width;
+    t.height = impl_->frame.height;
+    t.pixels.resize(static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->frame.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
+    return t;
+}
+
+bool GlRenderer::screenshot(const std::string& path, std::string& error) {
+    Texture t = readFrame();
+    return writePng(path, t.width, t.height, t.pixels, error);
+}
+
+const RenderStats& GlRenderer::stats() const {
+    return impl_->stats;
+}
+
+} // namespace ks

@@ -1,0 +1,47 @@
+#pragma once
+// GlRenderer: draws the world's cameras with OpenGL 3.3 into a frame buffer of its own, then the 2D
+// overlay, and shows the frame in the window (or keeps it for a screenshot when the window is hidden).
+#include <memory>
+#include <string>
+
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+
+namespace ks {
+
+class Window;
+
+/// What the last frame cost and drew.
+struct RenderStats {
+    /// Our own CPU work of the frame (gathering, culling, sorting, uniform and buffer updates, draw
+    /// submission), seconds; the GPU's time and the swap are not in it.
+    float cpuSeconds = 0.0f;
+    int drawCalls = 0;
+    int culled = 0;
+    int cameras = 0;
+};
+
+class GlRenderer : public Renderer {
+public:
+    /// Draws with `window`'s GL context (current on this thread); frames are `width` x `height` pixels,
+    /// or follow the window's drawable size when either is 0. The window must outlive the renderer.
+    explicit GlRenderer(Window& window, int width = 0, int height = 0);
+    ~GlRenderer() override;
+
+    int width() const override;
+    int height() const override;
+    bool screenshot(const std::string& path, std::string& error) override;
+    void render(World& world) override;
+    void afterGui(World& world) override;
+
+    /// The last frame (after the overlay) as RGBA pixels, rows from the bottom up.
+    Texture readFrame();
+    const RenderStats& stats() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace ks

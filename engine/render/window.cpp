@@ -1,0 +1,179 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+#include <cstdlib>
+#include <epoxy/gl.h>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+
+namespace ks {
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool visible = true;
+    bool closed = false;
+    int reportedWidth = -1;
+    int reportedHeight = -1;
+
+    ~Impl() {
+        if (context)
+            SDL_GL_DeleteContext(context);
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+namespace {
+
+bool startVideo(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        return true;
+    error = std::string("no display to open a window on: ") + SDL_GetError();
+    return false;
+}
+
+void requestCoreContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+/// A mouse position in window points as drawable pixels from the bottom-left corner.
+Vec2 touchPosition(SDL_Window* window, int x, int y) {
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    float sx = static_cast<float>(dw) / static_cast<float>(ww > 0 ? ww : 1);
+    float sy = static_cast<float>(dh) / static_cast<float>(wh > 0 ? wh : 1);
+    return Vec2(static_cast<float>(x) * sx, static_cast<float>(wh - 1 - y) * sy);
+}
+
+void feedKey(Input& input, const SDL_KeyboardEvent& e) {
+    if (e.repeat)
+        return;
+    auto key = keyFromName(SDL_GetKeyName(e.keysym.sym));
+    if (!key)
+        return;
+    if (e.type == SDL_KEYDOWN)
+        input.keyDown(*key);
+    else
+        input.keyUp(*key);
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+    if (!startVideo(error))
+        return nullptr;
+    auto impl = std::make_unique<Impl>();
+    impl->visible = options.visible;
+    requestCoreContext();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+    int width = options.width > 0 ? options.width : 1280;
+    int height = options.height > 0 ? options.height : 720;
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    width, height, flags);
+    if (!impl->window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    impl->context = SDL_GL_CreateContext(impl->window);
+    if (!impl->context) {
+        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(impl->window, impl->context);
+    if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
+        log::info("window: v-sync is not available here");
+    log::info("window: {} x {}, {}", width, height, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return std::make_unique<Window>(std::move(impl));
+}
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Window::~Window() = default;
+
+bool Window::pollEvents(Input* input) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+            impl_->closed = true;
+        if (!input)
+            continue;
+        switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                input->pointerDown(0, touchPosition(impl_->window, e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.state & SDL_BUTTON_LMASK)
+                input->pointerMove(0, touchPosition(impl_->window, e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                input->pointerUp(0);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            feedKey(*input, e.key);
+            break;
+        default:
+            break;
+        }
+    }
+    if (input && (drawableWidth() != impl_->reportedWidth || drawableHeight() != impl_->reportedHeight)) {
+        impl_->reportedWidth = drawableWidth();
+        impl_->reportedHeight = drawableHeight();
+        input->setScreen(impl_->reportedWidth, impl_->reportedHeight, dpi());
+    }
+    return !impl_->closed;
+}
+
+int Window::drawableWidth() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+    return w > 0 ? w : 1;
+}
+
+int Window::drawableHeight() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+    return h > 0 ? h : 1;
+}
+
+float Window::dpi() const {
+    float ddpi = 0.0f;
+    int display = SDL_GetWindowDisplayIndex(impl_->window);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f)
+        return ddpi;
+    return 96.0f;
+}
+
+bool Window::visible() const {
+    return impl_->visible;
+}
+
+void Window::swap() {
+    SDL_GL_SwapWindow(impl_->window);
+}
+
+bool displayAvailable(std::string& why) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && (!wayland || !*wayland)) {
+        why = "no display (DISPLAY is not set)";
+        return false;
+    }
+    if (!startVideo(why))
+        return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+} // namespace ks
