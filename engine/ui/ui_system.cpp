@@ -1,0 +1,378 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_painter.h"
+
+namespace ks {
+
+namespace {
+
+bool underAnotherCanvas(const Canvas& canvas) {
+    for (Transform* t = canvas.transform().parent(); t; t = t->parent())
+        if (t->object().getComponent<Canvas>())
+            return true;
+    return false;
+}
+
+template <class F> void eachControl(Object& o, F&& f) {
+    for (auto& c : o.components())
+        if (auto* control = dynamic_cast<Control*>(c.get()))
+            if (control->isActiveAndEnabled())
+                f(*control);
+}
+
+// The first object from `from` up to its canvas that carries a control wanting `want`.
+template <class P> Object* findUp(Object& from, P&& want) {
+    for (Transform* t = &from.transform(); t; t = t->parent()) {
+        bool found = false;
+        eachControl(t->object(), [&](Control& c) { found = found || want(c); });
+        if (found)
+            return &t->object();
+        if (t->object().getComponent<Canvas>())
+            return nullptr;
+    }
+    return nullptr;
+}
+
+Mat2 turnAndScale(const Transform& t) {
+    Mat2 m(1.0f);
+    Quat q = t.localRotation();
+    if (q != Quat(1, 0, 0, 0)) {
+        float a = glm::radians(eulerFromQuat(q).z);
+        float c = std::cos(a), s = std::sin(a);
+        m = Mat2(c, s, -s, c);
+    }
+    Vec3 scale = t.localScale();
+    return m * Mat2(scale.x, 0.0f, 0.0f, scale.y);
+}
+
+// The character a letter or digit key types.
+char typedChar(Key k) {
+    int i = static_cast<int>(k);
+    if (i <= static_cast<int>(Key::Z))
+        return static_cast<char>('a' + (i - static_cast<int>(Key::A)));
+    return static_cast<char>('0' + (i - static_cast<int>(Key::Num0)));
+}
+
+Vec4 intersect(Vec4 a, Vec4 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
+}
+
+} // namespace
+
+UiSystem::UiSystem(const std::string& fontPath) : font_(std::make_unique<Font>(fontPath)) {}
+
+UiSystem::~UiSystem() = default;
+
+Vec2 UiSystem::screenSize(const World& world) const {
+    if (auto* r = world.system<Renderer>())
+        return {static_cast<float>(std::max(r->width(), 1)), static_cast<float>(std::max(r->height(), 1))};
+    if (auto* in = world.system<Input>())
+        return {static_cast<float>(in->screenWidth()), static_cast<float>(in->screenHeight())};
+    return {1280.0f, 720.0f};
+}
+
+// Layout.
+
+void UiSystem::layout(World& world) {
+    nodes_.clear();
+    clips_.clear();
+    Vec2 screen = screenSize(world);
+    std::vector<Canvas*> canvases = world.findAllOfType<Canvas>();
+    std::erase_if(canvases, [](Canvas* c) { return !c->enabled() || underAnotherCanvas(*c); });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    for (Canvas* c : canvases)
+        placeCanvas(*c, screen);
+}
+
+void UiSystem::placeCanvas(Canvas& canvas, Vec2 screen) {
+    float scale = canvas.scaleFactorFor(screen);
+    ScreenRect root;
+    root.origin = screen * 0.5f;
+    root.axes = Mat2(scale);
+    root.size = screen / scale;
+    RectTransform::ensure(canvas.object()).setScreenRect(root);
+    // A top-level canvas sits where its pixels are, so world positions below it read in pixels.
+    Transform& t = canvas.transform();
+    if (!t.parent()) {
+        Vec3 at{root.origin, 0.0f}, size{scale, scale, 1.0f};
+        if (t.localPosition() != at)
+            t.setLocalPosition(at);
+        if (t.localScale() != size)
+            t.setLocalScale(size);
+    }
+    nodes_.push_back({&canvas.object(), root, -1});
+    placeChildren(canvas.object(), root, -1);
+}
+
+void UiSystem::placeChildren(Object& parent, const ScreenRect& area, int clip) {
+    World& world = parent.world();
+    for (Transform* child : parent.transform().children()) {
+        Object& o = child->object();
+        if (!o.activeInHierarchy())
+            continue;
+        eachControl(o, [&](Control& c) { world.guardedHook(c, "layout", [&] { c.beforeLayout(); }); });
+        RectTransform* rt = o.getComponent<RectTransform>();
+        Vec2 anchorMin = rt ? rt->anchorMin : Vec2(0, 0), anchorMax = rt ? rt->anchorMax : Vec2(1, 1);
+        Vec2 pivot = rt ? rt->pivot : Vec2(0.5f), sizeDelta = rt ? rt->sizeDelta : Vec2(0);
+        Vec3 local = child->localPosition();
+        Vec2 reference = area.localMin() + area.size * (anchorMin + (anchorMax - anchorMin) * pivot);
+        ScreenRect r;
+        r.size = area.size * (anchorMax - anchorMin) + sizeDelta;
+        r.pivot = pivot;
+        r.origin = area.toScreen(reference + Vec2(local.x, local.y));
+        r.axes = area.axes * turnAndScale(*child);
+        if (rt)
+            rt->setScreenRect(r);
+        nodes_.push_back({&o, r, clip});
+        int inner = clip;
+        if (auto* mask = o.getComponent<RectMask>(); mask && mask->enabled()) {
+            clips_.push_back(clip >= 0 ? intersect(clips_[static_cast<size_t>(clip)], r.bounds())
+                                       : r.bounds());
+            inner = static_cast<int>(clips_.size()) - 1;
+        }
+        placeChildren(o, r, inner);
+    }
+}
+
+// Drawing.
+
+void UiSystem::render(World& world) {
+    if (auto* r = world.system<Renderer>())
+        paint(world, r->overlay());
+}
+
+void UiSystem::paint(World& world, Draw2D& out) {
+    layout(world);
+    UiPainter painter(out, *font_, screenSize(world));
+    for (const Node& n : nodes_) {
+        painter.setClip(n.clip >= 0 ? std::optional<Vec4>(clips_[static_cast<size_t>(n.clip)])
+                                    : std::nullopt);
+        for (auto& c : n.object->components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || !g->isActiveAndEnabled())
+                continue;
+            if (n.rect.empty())
+                g->reportEmptyRect();
+            else if (painter.visible(n.rect))
+                world.guardedHook(*g, "paint", [&] { g->paint(painter, n.rect); });
+        }
+    }
+}
+
+// Hit testing.
+
+bool UiSystem::insideClip(const Node& n, Vec2 p) const {
+    if (n.clip < 0)
+        return true;
+    Vec4 c = clips_[static_cast<size_t>(n.clip)];
+    return p.x >= c.x && p.x <= c.z && p.y >= c.y && p.y <= c.w;
+}
+
+const UiSystem::Node* UiSystem::hitNode(Vec2 p) const {
+    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+        if (!it->rect.contains(p) || !insideClip(*it, p))
+            continue;
+        for (auto& c : it->object->components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()))
+                if (g->raycastTarget && g->isActiveAndEnabled())
+                    return &*it;
+    }
+    return nullptr;
+}
+
+Graphic* UiSystem::hitTest(Vec2 p) const {
+    const Node* n = hitNode(p);
+    if (!n)
+        return nullptr;
+    for (auto& c : n->object->components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()))
+            if (g->raycastTarget && g->isActiveAndEnabled())
+                return g;
+    return nullptr;
+}
+
+bool UiSystem::pointerOverUi(Vec2 screen) const {
+    return hitNode(screen) != nullptr;
+}
+
+bool UiSystem::pointerOverUi(int fingerId) const {
+    for (const Press& p : presses_)
+        if (p.finger == fingerId)
+            return p.overUi;
+    return false;
+}
+
+// Touches.
+
+void UiSystem::beginFrame(World& world) {
+    layout(world);
+    routeTouches(world);
+    routeTyping(world);
+}
+
+void UiSystem::sceneUnloaded(World&) {
+    presses_.clear();
+    focus_.reset();
+    pendingText_.clear();
+}
+
+UiSystem::Press* UiSystem::pressOf(int finger) {
+    for (Press& p : presses_)
+        if (p.finger == finger)
+            return &p;
+    return nullptr;
+}
+
+void UiSystem::routeTouches(World& world) {
+    auto* input = world.system<Input>();
+    if (!input) {
+        presses_.clear();
+        return;
+    }
+    const auto& touches = input->touches();
+    std::erase_if(presses_, [&](const Press& p) {
+        return p.ended || std::none_of(touches.begin(), touches.end(),
+                                       [&](const Touch& t) { return t.fingerId == p.finger; });
+    });
+    for (const Touch& t : touches) {
+        Press* p = pressOf(t.fingerId);
+        if (t.phase == TouchPhase::Began || !p) {
+            // A touch that went down and up within one frame arrives already ended.
+            if (p)
+                touchEnded(*p, t.position, true);
+            std::erase_if(presses_, [&](const Press& q) { return q.finger == t.fingerId; });
+            touchBegan(t.fingerId, t.position);
+            p = pressOf(t.fingerId);
+        }
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+            touchEnded(*p, t.position, t.phase == TouchPhase::Canceled);
+        else if (t.phase != TouchPhase::Began)
+            touchGoesOn(*p, t.position, t.deltaPosition, t.phase == TouchPhase::Moved);
+    }
+}
+
+void UiSystem::touchBegan(int finger, Vec2 position) {
+    Press p;
+    p.finger = finger;
+    p.pressPosition = position;
+    const Node* hit = hitNode(position);
+    p.overUi = hit != nullptr;
+    Object* pressed = hit ? findUp(*hit->object, [](Control& c) { return c.takesPress(); }) : nullptr;
+    Object* dragged = hit ? findUp(*hit->object, [](Control& c) { return c.takesDrag(); }) : nullptr;
+    p.pressObject = Handle<Object>(pressed);
+    p.dragObject = Handle<Object>(dragged);
+    if (InputField* f = focused(); f && &f->object() != pressed)
+        focus(nullptr);
+    presses_.push_back(p);
+    if (pressed) {
+        PointerEvent e{finger, position, {0, 0}, position};
+        eachControl(*pressed, [&](Control& c) {
+            if (c.takesPress())
+                pressed->world().guardedHook(c, "press", [&] { c.press(e); });
+        });
+    }
+}
+
+void UiSystem::touchGoesOn(Press& p, Vec2 position, Vec2 delta, bool moved) {
+    Object* dragged = p.dragObject.peek();
+    if (!dragged)
+        return;
+    PointerEvent e{p.finger, position, delta, p.pressPosition};
+    if (!p.dragging && glm::length(position - p.pressPosition) >= kDragThreshold) {
+        p.dragging = true;
+        // A list that starts scrolling takes the touch from the row it went down on.
+        if (dragged != p.pressObject.peek())
+            p.clickable = false;
+        eachControl(*dragged, [&](Control& c) {
+            if (c.takesDrag())
+                dragged->world().guardedHook(c, "beginDrag", [&] { c.beginDrag(e); });
+        });
+    }
+    if (p.dragging && moved)
+        eachControl(*dragged, [&](Control& c) {
+            if (c.takesDrag())
+                dragged->world().guardedHook(c, "drag", [&] { c.drag(e); });
+        });
+}
+
+void UiSystem::touchEnded(Press& p, Vec2 position, bool canceled) {
+    if (p.ended)
+        return;
+    p.ended = true;
+    PointerEvent e{p.finger, position, {0, 0}, p.pressPosition};
+    if (Object* dragged = p.dragObject.peek(); dragged && p.dragging)
+        eachControl(*dragged, [&](Control& c) {
+            if (c.takesDrag())
+                dragged->world().guardedHook(c, "endDrag", [&] { c.endDrag(e); });
+        });
+    Object* pressed = p.pressObject.peek();
+    if (!pressed)
+        return;
+    const Node* over = hitNode(position);
+    bool inside = over && over->object->transform().isChildOf(pressed->transform());
+    bool click = p.clickable && !canceled && inside;
+    eachControl(*pressed, [&](Control& c) {
+        if (c.takesPress())
+            pressed->world().guardedHook(c, "release", [&] { c.release(e, click); });
+    });
+}
+
+// Typing.
+
+void UiSystem::feedText(std::string utf8) {
+    pendingText_ += utf8;
+}
+
+InputField* UiSystem::focused() const {
+    return focus_.peek();
+}
+
+void UiSystem::focus(InputField* field) {
+    InputField* current = focus_.peek();
+    if (current == field)
+        return;
+    focus_ = Handle<InputField>(field);
+    if (current)
+        current->world().guardedHook(*current, "endEdit", [&] { current->endEdit(); });
+}
+
+void UiSystem::routeTyping(World& world) {
+    frameText_.swap(pendingText_);
+    pendingText_.clear();
+    InputField* field = focused();
+    if (!field)
+        return;
+    if (!field->isActiveAndEnabled() || !field->interactable) {
+        focus(nullptr);
+        return;
+    }
+    auto* input = world.system<Input>();
+    if (!frameText_.empty()) {
+        field->type(frameText_);
+    } else if (input) {
+        // Without a text feed this frame the plain keys type (lower case letters, digits, blank).
+        for (int k = static_cast<int>(Key::A); k <= static_cast<int>(Key::Num9); ++k)
+            if (input->getKeyDown(static_cast<Key>(k)))
+                field->type(std::string(1, typedChar(static_cast<Key>(k))));
+        if (input->getKeyDown(Key::Space))
+            field->type(" ");
+    }
+    if (input && input->getKeyDown(Key::Backspace))
+        field->deleteBack();
+    if (input && input->getKeyDown(Key::Return))
+        focus(nullptr);
+}
+
+} // namespace ks
