@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <fmt/format.h>
 
 namespace ks::app {
 
@@ -23,16 +24,16 @@ std::optional<PrefValue> parseValue(std::string_view kind, std::string_view text
     if (kind == "int") {
         if (auto v = parseNumber<std::int32_t>(text))
             return PrefValue(*v);
-        error = "'" + std::string(text) + "' is not a whole number from -2147483648 to 2147483647";
+        error = fmt::format("'{}' is not a whole number from -2147483648 to 2147483647", text);
         return std::nullopt;
     }
     if (kind == "float") {
         if (auto v = parseNumber<float>(text); v && std::isfinite(*v))
             return PrefValue(*v);
-        error = "'" + std::string(text) + "' is not a finite decimal number";
+        error = fmt::format("'{}' is not a finite decimal number", text);
         return std::nullopt;
     }
-    error = "unknown kind '" + std::string(kind) + "' (use int, float or string)";
+    error = fmt::format("unknown kind '{}' (use int, float or string)", kind);
     return std::nullopt;
 }
 
@@ -42,12 +43,12 @@ std::optional<SaveEntry> parseSaveEntry(std::string_view text, std::string& erro
     size_t colon = text.find(':');
     size_t equals = colon == std::string_view::npos ? colon : text.find('=', colon + 1);
     if (equals == std::string_view::npos) {
-        error = "'" + std::string(text) + "' is not KIND:KEY=VALUE";
+        error = fmt::format("'{}' is not KIND:KEY=VALUE", text);
         return std::nullopt;
     }
     std::string_view key = text.substr(colon + 1, equals - colon - 1);
     if (key.empty()) {
-        error = "'" + std::string(text) + "' has an empty key";
+        error = fmt::format("'{}' has an empty key", text);
         return std::nullopt;
     }
     auto value = parseValue(text.substr(0, colon), text.substr(equals + 1), error);
