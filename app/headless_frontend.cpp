@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/frontend.h"
+#include "app/gl_backend.h"
 #include "app/run.h"
 #include "app/stop_signal.h"
 
@@ -48,8 +49,11 @@ private:
 
 int runHeadless(const Options& options) {
     StopSignal stop;
+    // --screenshot draws offscreen, through the same GL path as the window.
+    Backends backends;
+    std::unique_ptr<Window> offscreen = options.screenshot.empty() ? nullptr : openGlBackend(false, backends);
     Run run(options, std::cout, std::cerr);
-    if (int code = run.start({}))
+    if (int code = run.start(std::move(backends)))
         return code;
     FramePacer pacer(options.fast, stop);
     while (run.running()) {

@@ -38,8 +38,8 @@ Object& shape(World& world, const std::string& name, std::shared_ptr<Mesh> mesh,
 void addCamera(World& world) {
     Object& o = world.create("Main Camera");
     o.setTag("MainCamera");
-    o.transform().setPosition(Vec3(0.6f, 1.8f, -6.5f));
-    o.transform().lookAt(Vec3(0.2f, 0.7f, 0.0f));
+    o.transform().setPosition(Vec3(0.4f, 1.5f, -4.6f));
+    o.transform().lookAt(Vec3(0.3f, 0.75f, 0.0f));
     auto& c = o.addComponent<Camera>();
     c.fieldOfView = 55.0f;
     c.farClip = 300.0f;
