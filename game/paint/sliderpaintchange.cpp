@@ -1,0 +1,76 @@
+#include "game/paint/sliderpaintchange.h"
+
+#include "engine/core/guarded.h"
+#include "engine/ui/text.h"
+#include "game/common/keys.h"
+
+namespace ks {
+
+using keys::OldPart;
+using keys::Surface;
+using keys::Tuning;
+
+void sliderpaintchange::describe(Describe<sliderpaintchange>& d) {
+    d.name("sliderpaintchange").method("alustavarit", &sliderpaintchange::alustavarit);
+}
+
+void sliderpaintchange::start() {
+    alustavarit();
+}
+
+// Every write below stays in the store's memory until the end of the frame, so a first start that
+// is cut short leaves the saved game as empty as it was.
+void sliderpaintchange::alustavarit() {
+    PreferenceStore& prefs = world().prefs();
+    if (prefs.hasKey("varit"))
+        return;
+    prefs.setInt("varit", 1);
+    for (int b = 0; b < kFirstRunBikes; ++b)
+        firstRunBike(prefs, b);
+    firstRunRecords(prefs);
+    firstRunName(prefs);
+}
+
+void sliderpaintchange::firstRunBike(PreferenceStore& prefs, int bike) {
+    struct Paint {
+        Surface surface;
+        float first[3];
+    };
+    static constexpr Paint kFixedPaint[] = {
+        {Surface::Chassis, {0.1f, 0.1f, 0.1f}},
+        {Surface::Rim1, {0.1f, 0.1f, 0.1f}},
+        {Surface::Rim2, {0.1f, 0.3f, 0.1f}},
+    };
+    for (const Paint& p : kFixedPaint)
+        for (int c = 1; c <= 3; ++c)
+            prefs.setFloat(keys::colour(bike, p.surface, c), p.first[c - 1]);
+    for (int c = 1; c <= 3; ++c)
+        prefs.setFloat(keys::colour(bike, Surface::Body, c), world().random().range(0.1f, 0.9f));
+    for (Tuning t : {Tuning::Nitro, Tuning::Camshaft, Tuning::Wheel, Tuning::Air})
+        prefs.setFloat(keys::tuning(bike, t), 1.0f);
+    constexpr OldPart kOldParts[] = {OldPart::Rim,        OldPart::Exhaust, OldPart::Brake,
+                                     OldPart::Suspension, OldPart::Turbo,   OldPart::Nitro};
+    for (OldPart p : kOldParts)
+        prefs.setInt(keys::oldPart(bike, p), 1);
+    for (OldPart p : kOldParts)
+        prefs.setInt(keys::oldPartPaid(bike, p), 1);
+}
+
+void sliderpaintchange::firstRunRecords(PreferenceStore& prefs) {
+    prefs.setFloat("reaction", 1.0f);
+    for (const char* best : {"besttime4", "besttime4manual", "besttime8", "besttime1"})
+        prefs.setFloat(best, 666.0f);
+}
+
+void sliderpaintchange::firstRunName(PreferenceStore& prefs) {
+    prefs.setString("myname", "Gamer" + std::to_string(world().random().range(0, 1999999)));
+    showName(prefs.getString("myname"));
+    prefs.setString(keys::rider(keys::Rider::Name, 30), prefs.getString("myname"));
+}
+
+// The name menu's label; a garage built without it still gets its saved game.
+void sliderpaintchange::showName(const std::string& name) {
+    guarded([&] { world().require("nametext").requireComponent<Text>().text = name; });
+}
+
+} // namespace ks
