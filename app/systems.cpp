@@ -1,6 +1,7 @@
 #include "app/systems.h"
 
 #include "app/watch.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/prefs/save_game.h"
@@ -13,6 +14,7 @@ void installSystems(World& world, const Options& options, Backends backends, std
         backends.renderer = std::make_unique<NullRenderer>();
     input.setScreen(backends.renderer->width(), backends.renderer->height(), 96.0f);
     world.addSystem(std::move(backends.renderer));
+    world.addSystem(makeAudioSystem(options.headless));
     if (!options.watches.empty())
         world.addSystem(std::make_unique<WatchSystem>(options.watches, watchOut));
 }

@@ -20,8 +20,9 @@ struct Backends {
     std::unique_ptr<Renderer> renderer;
 };
 
-/// Installs the systems in frame-loop order: input, then the front end's renderer (or the null one), then
-/// the --watch printer, which must see each fixed step after every other system has stepped.
+/// Installs the systems in frame-loop order: input, then the front end's renderer (or the null one), the
+/// audio system (silent when headless), then the --watch printer, which must see each fixed step after every
+/// other system has stepped.
 void installSystems(World& world, const Options& options, Backends backends, std::ostream& watchOut);
 
 /// Opens the saved game in `dataDir`, creating the folder. A damaged save is moved aside and a fresh one
