@@ -1,0 +1,191 @@
+#pragma once
+// Internal to engine/physics: the Bullet side of the physics world. Never included by game code.
+#include <btBulletDynamicsCommon.h>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+
+namespace ks {
+
+class WheelCollider;
+struct BodyRecord;
+
+inline btVector3 toBt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion toBt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Vec3 toVec(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline Quat toQuat(const btQuaternion& q) {
+    return Quat(q.w(), q.x(), q.y(), q.z());
+}
+bool isFinite(Vec3 v);
+bool isFinite(Quat q);
+
+/// What a Bullet object's user index says it stands for.
+enum RecordKind : int { kBodyRecord = 1, kColliderRecord = 2 };
+
+/// One live collider: a child of its body's compound shape, or an object of its own (static or trigger).
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    BodyRecord* body = nullptr;
+    ShapeSpec spec;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshData;
+    std::vector<btVector3> meshVertices;
+    std::vector<int> meshIndices;
+    /// Its own Bullet object (static and trigger colliders), in the world while `inWorld`.
+    std::unique_ptr<btCollisionObject> object;
+    bool inWorld = false;
+    /// Index among the body's compound children, or -1.
+    int child = -1;
+    /// Pose relative to the body's object (for body children), world units.
+    Vec3 relPosition{0, 0, 0};
+    Quat relRotation{1, 0, 0, 0};
+    std::uint64_t version = ~0ull;
+    Vec3 scale{1, 1, 1};
+    bool trigger = false;
+    bool seen = false;
+    bool warned = false;
+};
+
+/// One live rigid body.
+struct BodyRecord {
+    Rigidbody* rigidbody = nullptr;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderRecord*> solids;
+    std::vector<ColliderRecord*> triggers;
+    /// The record of each compound child, by child index.
+    std::vector<ColliderRecord*> children;
+    /// Set each step while a live wheel carries the body (it then never sleeps).
+    bool hasWheels = false;
+    /// What Bullet was last given, and the mass asked for (which may be unusable).
+    float mass = -1.0f;
+    float requestedMass = -1.0f;
+    bool massDirty = true;
+    bool kinematic = false;
+    int constraints = -1;
+    Vec3 com{0, 0, 0};
+    bool shapeDirty = true;
+    std::uint64_t version = ~0ull;
+    /// Working velocities during the step's own integration.
+    Vec3 linear{0, 0, 0};
+    Vec3 angular{0, 0, 0};
+    Vec3 linearFactor{1, 1, 1};
+    Vec3 angularFactor{1, 1, 1};
+    bool warned = false;
+
+    /// World centre of mass (Bullet's body frame origin), metres.
+    Vec3 comWorld() const { return toVec(body->getWorldTransform().getOrigin()); }
+    /// Velocity of a world point with the working velocities.
+    Vec3 pointVelocity(Vec3 p) const { return linear + glm::cross(angular, p - comWorld()); }
+    /// 1 / the mass felt by an impulse along `dir` at `p`, with the constraints.
+    float inverseMassAlong(Vec3 p, Vec3 dir) const;
+    /// Applies an impulse at a world point to the working velocities.
+    void applyImpulse(Vec3 impulse, Vec3 p);
+    /// Applies an angular impulse (world) to the working velocities.
+    void applyAngularImpulse(Vec3 impulse);
+};
+
+/// A pair of colliders touching or overlapping in one step, keyed by creation order.
+struct ContactPair {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    bool trigger = false;
+    /// First contact point (collisions), normal pointing from b to a.
+    ContactPoint point;
+    int count = 0;
+    auto key() const { return std::pair(first, second); }
+};
+
+struct PhysicsWorld::Impl {
+    Impl();
+    ~Impl();
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    struct Filter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    } filter;
+
+    std::unordered_map<const Rigidbody*, std::unique_ptr<BodyRecord>> bodies;
+    std::unordered_map<const Collider*, std::unique_ptr<ColliderRecord>> colliders;
+    /// In creation order, so every pass runs the same way on every run.
+    std::vector<BodyRecord*> bodyOrder;
+    std::vector<ColliderRecord*> colliderOrder;
+    std::vector<WheelCollider*> wheels;
+    enum class Kind { Body, Collider, Wheel };
+    struct Pending {
+        Component* component;
+        Kind kind;
+        bool add;
+    };
+    std::vector<Pending> pending;
+    bool stepping = false;
+
+    /// This step's and the last step's overlapping trigger pairs and touching pairs, sorted by key.
+    std::vector<ContactPair> triggersNow;
+    std::vector<ContactPair> triggersBefore;
+    std::vector<ContactPair> touchNow;
+    std::vector<ContactPair> touchBefore;
+    World* owner = nullptr;
+
+    // Membership (bullet_scene.cpp).
+    void apply(const Pending& p);
+    void applyPending();
+    void addBody(Rigidbody& rb);
+    void removeBody(Rigidbody& rb);
+    void addCollider(Collider& c);
+    void removeCollider(Collider& c);
+    void bindCollider(ColliderRecord& r);
+    void unbindCollider(ColliderRecord& r);
+    void forgetContacts(const Collider* c);
+
+    // Keeping Bullet in step with the components (bullet_scene.cpp).
+    void syncAll();
+    void syncBody(BodyRecord& b);
+    void syncCollider(ColliderRecord& r);
+    bool rebuildShape(ColliderRecord& r);
+    void rebuildCompound(BodyRecord& b);
+    void applyMassAndFactors(BodyRecord& b);
+    void placeBody(BodyRecord& b, Vec3 position, Quat rotation);
+    void placeOwnObject(ColliderRecord& r);
+    void addOwnObject(ColliderRecord& r);
+    void removeOwnObject(ColliderRecord& r);
+    void integrate(Vec3 gravity, float dt);
+    void damp(float dt);
+    void writeBack();
+    BodyRecord* recordOf(const Rigidbody* rb) const;
+    Rigidbody* bodyAbove(const Transform& t) const;
+
+    // Wheels (wheel_solver.cpp).
+    /// Finds each live wheel's body; those bodies stay awake.
+    void prepareWheels();
+    void stepWheels(float dt);
+    void solveWheel(WheelCollider& w, BodyRecord& b, float dt);
+    std::vector<std::pair<WheelCollider*, BodyRecord*>> wheelBodies;
+
+    // Contacts (contacts.cpp).
+    void gatherContacts();
+    void deliverContacts();
+
+    // Ray casts (physics_world.cpp).
+    std::optional<RaycastHit> cast(Vec3 origin, Vec3 direction, float maxDistance, const RaycastOptions& o);
+    Collider* colliderOf(const btCollisionObject* o, int child) const;
+};
+
+} // namespace ks

@@ -1,0 +1,169 @@
+// Contacts: gathered from Bullet's manifolds after the step, de-duplicated per collider pair, and
+// delivered as trigger and collision hooks once Bullet is done.
+#include <algorithm>
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/physics/bullet_scene.h"
+#include "engine/physics/rigidbody.h"
+
+namespace ks {
+
+namespace {
+
+/// Points closer than this count as touching, metres.
+constexpr float kTouching = 0.01f;
+
+bool byKey(const ContactPair& x, const ContactPair& y) {
+    return x.key() < y.key();
+}
+
+/// Sorts and merges the pairs found from several points or manifolds.
+void settle(std::vector<ContactPair>& pairs) {
+    std::stable_sort(pairs.begin(), pairs.end(), byKey);
+    size_t out = 0;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (out > 0 && pairs[out - 1].key() == pairs[i].key()) {
+            pairs[out - 1].count += pairs[i].count;
+            continue;
+        }
+        pairs[out++] = pairs[i];
+    }
+    pairs.resize(out);
+}
+
+/// Runs a hook on every live component of the collider's object and of its body's object.
+template <class F> void notify(World& world, Collider& self, Rigidbody* body, const char* hook, F&& call) {
+    Object* targets[2] = {&self.object(), body ? &body->object() : nullptr};
+    if (targets[1] == targets[0])
+        targets[1] = nullptr;
+    for (Object* o : targets) {
+        if (!o)
+            continue;
+        const auto& list = o->components();
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component& c = *list[i];
+            if (c.isActiveAndEnabled())
+                world.guardedHook(c, hook, [&] { call(c); });
+        }
+    }
+}
+
+} // namespace
+
+Collider* PhysicsWorld::Impl::colliderOf(const btCollisionObject* o, int child) const {
+    if (o->getUserIndex() == kColliderRecord)
+        return static_cast<ColliderRecord*>(o->getUserPointer())->collider;
+    if (o->getUserIndex() != kBodyRecord)
+        return nullptr;
+    auto* b = static_cast<BodyRecord*>(o->getUserPointer());
+    if (b->children.empty())
+        return nullptr;
+    if (child < 0 || child >= static_cast<int>(b->children.size()))
+        child = 0;
+    return b->children[static_cast<size_t>(child)]->collider;
+}
+
+void PhysicsWorld::Impl::gatherContacts() {
+    triggersNow.clear();
+    touchNow.clear();
+    int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        bool trigger = ((o0->getCollisionFlags() | o1->getCollisionFlags()) &
+                        btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+        float limit = trigger ? 0.0f : kTouching;
+        for (int k = 0; k < m->getNumContacts(); ++k) {
+            const btManifoldPoint& point = m->getContactPoint(k);
+            if (point.getDistance() >= limit)
+                continue;
+            Collider* c0 = colliderOf(o0, point.m_index0);
+            Collider* c1 = colliderOf(o1, point.m_index1);
+            if (!c0 || !c1 || c0 == c1)
+                continue;
+            ContactPair pair;
+            pair.trigger = trigger;
+            pair.count = 1;
+            // Normal from b to a: Bullet's points from body 1 towards body 0.
+            Vec3 normal = toVec(point.m_normalWorldOnB);
+            if (c0->sequence() > c1->sequence()) {
+                std::swap(c0, c1);
+                normal = -normal;
+            }
+            pair.a = c0;
+            pair.b = c1;
+            pair.first = c0->sequence();
+            pair.second = c1->sequence();
+            pair.point = {toVec(point.getPositionWorldOnB()), normal, point.getDistance()};
+            (trigger ? triggersNow : touchNow).push_back(pair);
+        }
+    }
+    settle(triggersNow);
+    settle(touchNow);
+}
+
+void PhysicsWorld::Impl::deliverContacts() {
+    World& w = *owner;
+    auto live = [](const ContactPair& p) { return p.a->isActiveAndEnabled() && p.b->isActiveAndEnabled(); };
+    auto bodyOf = [this](Collider* c) -> Rigidbody* {
+        auto it = colliders.find(c);
+        return it != colliders.end() && it->second->body ? it->second->body->rigidbody : nullptr;
+    };
+    auto trigger = [&](const ContactPair& p, const char* hook, void (Component::*fn)(Collider&)) {
+        if (!live(p))
+            return;
+        notify(w, *p.a, bodyOf(p.a), hook, [&](Component& c) { (c.*fn)(*p.b); });
+        if (live(p))
+            notify(w, *p.b, bodyOf(p.b), hook, [&](Component& c) { (c.*fn)(*p.a); });
+    };
+    auto velocityOf = [this](Collider* c, Vec3 at) {
+        auto it = colliders.find(c);
+        BodyRecord* b = it != colliders.end() ? it->second->body : nullptr;
+        return b ? b->pointVelocity(at) : Vec3(0);
+    };
+    auto collide = [&](const ContactPair& p) {
+        if (!live(p))
+            return;
+        Vec3 at = p.point.point;
+        Vec3 relative = velocityOf(p.b, at) - velocityOf(p.a, at);
+        Collision forA{p.b, bodyOf(p.b), relative, {p.point}};
+        notify(w, *p.a, bodyOf(p.a), "onCollisionEnter", [&](Component& c) { c.onCollisionEnter(forA); });
+        if (!live(p))
+            return;
+        ContactPoint flipped{at, -p.point.normal, p.point.separation};
+        Collision forB{p.a, bodyOf(p.a), -relative, {flipped}};
+        notify(w, *p.b, bodyOf(p.b), "onCollisionEnter", [&](Component& c) { c.onCollisionEnter(forB); });
+    };
+
+    // Hooks may enable, disable or add colliders: those changes wait in `pending` until the end.
+    std::vector<ContactPair> nowTriggers = triggersNow;
+    std::vector<ContactPair> beforeTriggers = triggersBefore;
+    std::vector<ContactPair> nowTouch = touchNow;
+    std::vector<ContactPair> beforeTouch = touchBefore;
+    triggersBefore = triggersNow;
+    touchBefore = touchNow;
+
+    size_t i = 0, j = 0;
+    while (i < nowTriggers.size() || j < beforeTriggers.size()) {
+        if (j == beforeTriggers.size() ||
+            (i < nowTriggers.size() && byKey(nowTriggers[i], beforeTriggers[j]))) {
+            trigger(nowTriggers[i], "onTriggerEnter", &Component::onTriggerEnter);
+            trigger(nowTriggers[i], "onTriggerStay", &Component::onTriggerStay);
+            ++i;
+        } else if (i == nowTriggers.size() || byKey(beforeTriggers[j], nowTriggers[i])) {
+            trigger(beforeTriggers[j], "onTriggerExit", &Component::onTriggerExit);
+            ++j;
+        } else {
+            trigger(nowTriggers[i], "onTriggerStay", &Component::onTriggerStay);
+            ++i;
+            ++j;
+        }
+    }
+    for (const ContactPair& p : nowTouch)
+        if (!std::binary_search(beforeTouch.begin(), beforeTouch.end(), p, byKey))
+            collide(p);
+}
+
+} // namespace ks
