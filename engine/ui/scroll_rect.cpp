@@ -18,7 +18,7 @@ void ScrollRect::beginDrag(const PointerEvent& e) {
     Vec3 local = c->transform().localPosition();
     startLocal_ = {local.x, local.y};
     startBounds_ = c->screenRect().bounds();
-    startPointer_ = e.position;
+    startPointer_ = e.pressPosition; // the content follows the finger from where it went down
 }
 
 // The part of a screen move that keeps the content over the whole viewport (or pinned to its
