@@ -168,7 +168,6 @@ SqlitePreferences::Opened SqlitePreferences::open(const std::filesystem::path& f
     auto db = std::make_unique<Connection>(handle);
     if (rc != SQLITE_OK || !handle)
         return {nullptr, false, handle ? problemOf(handle, "cannot open it").reason : "cannot open it"};
-    sqlite3_extended_result_codes(handle, 0);
     sqlite3_busy_timeout(handle, 250);
     // A damaged file must stay as it was: no checkpoint into it when the checks fail and it is closed.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

@@ -65,7 +65,7 @@ TEST(SaveGame, ADamagedSaveIsKeptAsideReportedAndAFreshOneStarted) {
     const Case cases[] = {
         {"garbage bytes",
          [](auto& f) {
-             writeBytes(f, std::string("this is not a database at all, just some bytes\x01\x02\xff", 52));
+             writeBytes(f, "this is not a database at all, just some bytes \x01\x02\xff");
              writeBytes(std::filesystem::path(f.string() + "-wal"), "stale log");
          }},
         {"another program's database",
@@ -95,6 +95,7 @@ TEST(SaveGame, ADamagedSaveIsKeptAsideReportedAndAFreshOneStarted) {
              validSave(f);
              sql(f, "INSERT INTO prefs VALUES('reaction', 1, 'fast');");
          }},
+        {"a folder in its place", [](auto& f) { std::filesystem::create_directory(f); }},
         {"a save table with other columns",
          [](auto& f) { sql(f, "CREATE TABLE prefs(name TEXT, number REAL);"); }},
     };

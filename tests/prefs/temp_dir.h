@@ -30,6 +30,8 @@ private:
 };
 
 inline std::string readBytes(const std::filesystem::path& file) {
+    if (!std::filesystem::is_regular_file(file))
+        return {};
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
