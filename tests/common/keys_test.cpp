@@ -58,7 +58,7 @@ TEST(Keys, EachFamilyKeepsItsOwnOrder) {
         EXPECT_EQ(c.key, c.text);
 }
 
-TEST(KeyTable, NamesAreUniqueAndNoneLooksLikeAFamilyKey) {
+TEST(KeyTable, NamesAreUniqueAndFound) {
     std::set<std::string_view> seen;
     for (const FixedKey& k : kFixedKeys) {
         EXPECT_TRUE(seen.insert(k.name).second) << k.name;
