@@ -1,0 +1,64 @@
+#pragma once
+// NavMeshWorld: the navigation service. It builds one nav mesh from the scene's walkable surfaces and
+// answers path queries for the agents and for game code.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/system.h"
+
+namespace ks {
+
+/// How the nav mesh is built: the voxel grid and the size of the agents it is made for (metres, degrees).
+struct NavBuildSettings {
+    float cellSize = 0.5f;
+    float cellHeight = 0.2f;
+    float agentHeight = 2.0f;
+    float agentRadius = 0.5f;
+    float maxClimb = 0.9f;
+    float maxSlope = 45.0f;
+    /// How far from a point (each way, per axis) a query looks for the mesh.
+    Vec3 searchExtents{2.0f, 4.0f, 2.0f};
+};
+
+/// A path over the nav mesh: its corner points from start to end, metres.
+struct NavPath {
+    std::vector<Vec3> corners;
+    /// False when the end could not be reached and the path stops at the nearest point to it.
+    bool complete = false;
+};
+
+class NavMeshWorld : public WorldSystem {
+public:
+    struct Detour;
+
+    explicit NavMeshWorld(NavBuildSettings settings = {});
+    ~NavMeshWorld() override;
+
+    /// Builds the mesh anew from the active NavMeshSurface components; agents re-place themselves.
+    void rebuild(World& world);
+    /// Whether a mesh with at least one polygon exists.
+    bool ready() const;
+    /// Counts the builds, so agents know when their place on the mesh is stale.
+    int generation() const { return generation_; }
+    const NavBuildSettings& settings() const { return settings_; }
+
+    /// The nearest point on the mesh within the search extents of `point`, or nullopt.
+    std::optional<Vec3> nearestPoint(Vec3 point) const;
+    /// A path from `from` to `to`; no corners when either end is off the mesh.
+    NavPath findPath(Vec3 from, Vec3 to) const;
+
+    void sceneLoaded(World& world) override;
+    void sceneUnloaded(World& world) override;
+
+    /// The Detour objects, for the agents (engine_nav only).
+    Detour* detour() const { return detour_.get(); }
+
+private:
+    NavBuildSettings settings_;
+    std::unique_ptr<Detour> detour_;
+    int generation_ = 0;
+};
+
+} // namespace ks
