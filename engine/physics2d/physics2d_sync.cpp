@@ -169,8 +169,10 @@ void Physics2DWorld::Impl::syncBody(BodyRecord& record) {
         record.type = rb.bodyType;
         record.massDirty = true;
     }
-    if (std::isfinite(rb.gravityScale) && rb.gravityScale != record.gravityScale)
+    if (std::isfinite(rb.gravityScale) && rb.gravityScale != record.gravityScale) {
         body.SetGravityScale(record.gravityScale = rb.gravityScale);
+        body.SetAwake(true);
+    }
     if (std::isfinite(rb.linearDrag) && rb.linearDrag != record.linearDrag)
         body.SetLinearDamping(record.linearDrag = std::max(rb.linearDrag, 0.0f));
     if (std::isfinite(rb.angularDrag) && rb.angularDrag != record.angularDrag)
@@ -237,6 +239,8 @@ void Physics2DWorld::Impl::syncPose(BodyRecord& record) {
                   t.object().name());
     } else {
         record.body->SetTransform(b2Vec2(p.x, p.y), angle);
+        if (record.body->GetType() != b2_staticBody)
+            record.body->SetAwake(true); // a sleeping body put in the air must fall
         record.lastPosition = b2Vec2(p.x, p.y);
         record.lastAngle = angle;
     }

@@ -25,6 +25,18 @@ TEST(Rigidbody2D, FallsUnderGravityAndComesToRestOnTheGround) {
     EXPECT_FLOAT_EQ(crate.transform().position().z, 3.0f) << "z is not the physics' business";
 }
 
+TEST(Rigidbody2D, RestingBodyMovedByItsTransformFallsAgain) {
+    Physics2DScene s;
+    s.ground();
+    Object& crate = s.box("crate", {0.0f, 0.5f}, {1.0f, 1.0f}, BodyType2D::Dynamic);
+    s.steps(200); // long enough to fall asleep
+    crate.transform().setPosition(Vec3(3.0f, 5.0f, 0.0f));
+    s.steps(1);
+    EXPECT_NEAR(crate.transform().position().x, 3.0f, 1e-4f);
+    s.steps(20);
+    EXPECT_LT(crate.transform().position().y, 4.5f);
+}
+
 TEST(Rigidbody2D, BodyTypeSwitchesAtRunTime) {
     Physics2DScene s;
     Object& o = s.box("light", {0.0f, 10.0f}, {0.2f, 0.2f}, BodyType2D::Kinematic);
