@@ -62,6 +62,15 @@ TEST_F(Controls, ClickNeedsPressAndReleaseOnTheButton) {
     EXPECT_EQ(bike.calls, Strings{"ping"});
 }
 
+TEST_F(Controls, TapWithinOneFrameStillClicks) {
+    Button& b = button("ok");
+    b.onClick.push_back(UiCall::on(bike.object(), "ping"));
+    input.pointerDown(0, {400, 300});
+    input.pointerUp(0);
+    frame();
+    EXPECT_EQ(bike.calls, Strings{"ping"});
+}
+
 TEST_F(Controls, TouchGoesToTheControlAboveTheHitGraphic) {
     Button& b = button("ok");
     b.onClick.push_back(UiCall::on(bike.object(), "ping"));

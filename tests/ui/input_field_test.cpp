@@ -44,6 +44,14 @@ TEST_F(InputFieldTest, TapFocusesTypingKeepsTheLimitAndReturnEnds) {
     EXPECT_EQ(field.text, "Mätta");
 }
 
+TEST_F(InputFieldTest, FedTextWinsOverTheKeysOfTheSameFrame) {
+    tap({400, 300});
+    input.keyDown(Key::A); // a window sends both the key and the character it typed
+    ui.feedText("A");
+    frame();
+    EXPECT_EQ(field.text, "A");
+}
+
 TEST_F(InputFieldTest, TapElsewhereEndsTheEdit) {
     tap({400, 300});
     ui.feedText("Al");
