@@ -39,12 +39,32 @@ void Crusher::describe(Describe<Crusher>& d) {
     d.name("Crusher");
 }
 
-/// Keeps the normal of the last collision it heard of.
+/// Keeps the last collision it heard of.
 struct NormalProbe : Component {
     KS_COMPONENT(NormalProbe)
-    Vec2* out = nullptr;
-    void onCollisionEnter2D(const Collision2D& c) override { *out = c.normal; }
+    Collision2D* out = nullptr;
+    void onCollisionEnter2D(const Collision2D& c) override { *out = c; }
 };
+
+/// Drops a new crate from above whenever something lands on it, once.
+struct Spawner : Component {
+    KS_COMPONENT(Spawner)
+    bool spawned = false;
+    void onCollisionEnter2D(const Collision2D&) override {
+        if (spawned)
+            return;
+        spawned = true;
+        world().build([&] {
+            Object& o = world().create("spawned");
+            o.transform().setPosition(Vec3(5.0f, 3.0f, 0.0f));
+            o.addComponent<Rigidbody2D>();
+            o.addComponent<BoxCollider2D>();
+        });
+    }
+};
+void Spawner::describe(Describe<Spawner>& d) {
+    d.name("Spawner");
+}
 void NormalProbe::describe(Describe<NormalProbe>& d) {
     d.name("NormalProbe");
 }
@@ -65,12 +85,15 @@ TEST(Contacts2D, CollisionEnterReachesBothSidesOnceWithTheOthersTag) {
     Object& ground = withLog(s.ground());
     Object& crate = withLog(s.box("crate", {0.0f, 2.0f}, {1.0f, 1.0f}, BodyType2D::Dynamic));
     crate.setTag("este");
-    Vec2 normal{0.0f};
-    s.world.build([&] { crate.addComponent<NormalProbe>().out = &normal; });
+    Collision2D last;
+    s.world.build([&] { crate.addComponent<NormalProbe>().out = &last; });
     s.steps(200);
     EXPECT_EQ(entries(crate), (Entries{"collision:ground:maa"}));
     EXPECT_EQ(entries(ground), (Entries{"collision:crate:este"}));
-    EXPECT_NEAR(normal.y, 1.0f, 1e-4f) << "the normal points from the ground to the crate";
+    EXPECT_NEAR(last.normal.y, 1.0f, 1e-4f) << "the normal points from the ground to the crate";
+    EXPECT_GT(last.relativeVelocity.y, 4.0f) << "the ground comes up at the falling crate";
+    EXPECT_EQ(last.rigidbody, nullptr) << "the ground has no body of its own";
+    EXPECT_EQ(last.otherCollider, crate.getComponent<BoxCollider2D>());
 }
 
 TEST(Contacts2D, KinematicTriggerMeetsStaticGround) {
@@ -145,4 +168,15 @@ TEST(Contacts2D, BodiesDestroyedOrCreatedInAHookApplyAfterTheStep) {
     s.box("late", {0.0f, 1.0f}, {1.0f, 1.0f}, BodyType2D::Dynamic);
     s.steps(30);
     EXPECT_EQ(s.world.find("late"), nullptr);
+}
+
+TEST(Contacts2D, BodyCreatedInAHookJoinsAfterTheStep) {
+    Physics2DScene s;
+    Object& ground = s.ground();
+    s.world.build([&] { ground.addComponent<Spawner>(); });
+    s.box("crate", {0.0f, 1.0f}, {1.0f, 1.0f}, BodyType2D::Dynamic);
+    s.steps(100);
+    Object* spawned = s.world.find("spawned");
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_NEAR(spawned->transform().position().y, 0.5f, 0.02f) << "it fell and landed like any other";
 }
