@@ -4,17 +4,25 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/nav/nav_mesh_world.h"
+#include "engine/physics2d/physics2d_world.h"
 #include "engine/prefs/save_game.h"
+#include "engine/ui/ui_system.h"
 
 namespace ks::app {
 
 void installSystems(World& world, const Options& options, Backends backends, std::ostream& watchOut) {
     Input& input = world.addSystem(std::make_unique<Input>());
+    // The UI reads the frame's touches, so it comes right after the input.
+    world.addSystem(std::make_unique<UiSystem>());
     if (!backends.renderer)
         backends.renderer = std::make_unique<NullRenderer>();
     input.setScreen(backends.renderer->width(), backends.renderer->height(), 96.0f);
     world.addSystem(std::move(backends.renderer));
     world.addSystem(makeAudioSystem(options.headless));
+    // Simulation services exist before any scene is built: components join them when they wake.
+    world.addSystem(std::make_unique<Physics2DWorld>());
+    world.addSystem(std::make_unique<NavMeshWorld>());
     if (!options.watches.empty())
         world.addSystem(std::make_unique<WatchSystem>(options.watches, watchOut));
 }
