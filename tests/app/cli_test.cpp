@@ -1,9 +1,12 @@
 // End-to-end: the kickstand binary as players, CI and the benchmarks run it.
 #include <csignal>
 #include <gtest/gtest.h>
+#include <regex>
 #include <thread>
 
 #include "app/json_value.h"
+#include "engine/prefs/save_game.h"
+#include "engine/prefs/sqlite_preferences.h"
 #include "fixture.h"
 #include "process.h"
 
@@ -81,8 +84,9 @@ TEST_F(Cli, AScriptRunsToTheEndAndAnUnknownControlIsOnlyAWarning) {
 }
 
 TEST_F(Cli, SetValuesAppearInTheDumpWithTheirKinds) {
-    auto r = headless({"--seconds", "0", "--dump", "--set", "int:coins=1234", "--set", "float:besttime8=12.5",
-                       "--set", "string:myname=Rider One"});
+    // "varit" marks the save as set up, so the garage's first-run defaults leave the others alone.
+    auto r = headless({"--seconds", "0", "--dump", "--set", "int:varit=1", "--set", "int:coins=1234", "--set",
+                       "float:besttime8=12.5", "--set", "string:myname=Rider One"});
     ASSERT_EQ(r.code, 0) << r.err;
     Json doc = Json::parse(r.out);
     EXPECT_EQ(doc["save"]["coins"], Json::parse(R"({"kind": "int", "value": 1234})"));
@@ -136,6 +140,24 @@ TEST_F(Cli, SigtermEndsARealTimeRunCleanly) {
 TEST_F(Cli, TheDefaultDataFolderIsUnderXdgDataHome) {
     ASSERT_EQ(runKickstand({"--headless", "--seconds", "0", "--set", "int:coins=3"}, dir.path()).code, 0);
     EXPECT_TRUE(std::filesystem::is_directory(dir / "xdg" / "kickstand"));
+}
+
+TEST_F(Cli, AFirstStartInTheGarageLeavesAnInitialisedSave) {
+    auto r =
+        runKickstand({"--headless", "--scene", "garage", "--seconds", "1", "--data-dir", data()}, dir.path());
+    ASSERT_EQ(r.code, 0) << r.err;
+
+    auto opened = SqlitePreferences::open(dir / "data" / kSaveFileName);
+    ASSERT_TRUE(opened.store) << opened.reason;
+    auto save = opened.store->entries();
+    EXPECT_EQ(save["varit"], PrefValue(std::int32_t(1)));
+    EXPECT_EQ(save["0rim2color2"], PrefValue(0.3f));
+    EXPECT_EQ(save["17nitroamount"], PrefValue(1.0f));
+    EXPECT_EQ(save["besttime8"], PrefValue(666.0f));
+    std::string name = opened.store->getString("myname");
+    EXPECT_TRUE(std::regex_match(name, std::regex("Gamer[0-9]+"))) << name;
+    EXPECT_EQ(opened.store->getString("enemyname30"), name);
+    EXPECT_FALSE(opened.store->hasKey("0seatcolor1"));
 }
 
 } // namespace
