@@ -39,6 +39,8 @@ int Run::start(Backends backends) {
     if (scene < 0)
         return fail("--scene: there is no scene called '" + options_.scene + "'");
     installSystems(world_, options_, std::move(backends), out_);
+    if (!options_.screenshot.empty() && !drawsFrames())
+        return fail("--screenshot: screenshots need the renderer, and this run draws nothing (no display?)");
     world_.setPrefs(openSave(options_.dataDir, saveNotice_));
     for (const SaveEntry& e : options_.sets)
         writeSaveEntry(world_.prefs(), e);
@@ -71,12 +73,14 @@ void Run::frame(float realDelta) {
     ++frames_;
 }
 
-int Run::takeScreenshot() {
+bool Run::drawsFrames() const {
     Renderer* renderer = world_.system<Renderer>();
+    return renderer && !dynamic_cast<NullRenderer*>(renderer);
+}
+
+int Run::takeScreenshot() {
     std::string error;
-    if (!renderer || dynamic_cast<NullRenderer*>(renderer))
-        error = "screenshots need the renderer, and this run draws nothing";
-    else if (renderer->screenshot(options_.screenshot, error))
+    if (world_.system<Renderer>()->screenshot(options_.screenshot, error))
         return 0;
     return fail("cannot write the screenshot " + options_.screenshot + ": " + error);
 }

@@ -20,7 +20,9 @@ public:
     /// `out` takes --watch lines and the --dump document, `err` the reasons a run cannot start.
     Run(const Options& options, std::ostream& out, std::ostream& err, ContentRegistration content = {});
 
-    /// Reads the script, installs the systems, opens the save, writes --set, seeds and loads the scene.
+    /// Reads the script, installs the systems, checks that a --screenshot can be drawn, opens the save,
+    /// writes
+    /// --set, seeds and loads the scene.
     /// Returns 0, or 2 with the reason on `err` when something given on the command line is unusable;
     /// nothing has been written to the save then.
     int start(Backends backends);
@@ -42,6 +44,7 @@ public:
 
 private:
     int fail(const std::string& reason);
+    bool drawsFrames() const;
     int takeScreenshot();
 
     const Options& options_;

@@ -51,6 +51,8 @@ TEST_F(Cli, BadOptionsAreRefusedWithAReasonAndExitTwo) {
         {{"--set", "coins"}, "'coins' is not KIND:KEY=VALUE"},
         {{"--watch", "gamelogic"}, "'gamelogic' is not OBJECT.COMPONENT.FIELD"},
         {{"--headless", "--scene", "moon", "--seconds", "0"}, "there is no scene called 'moon'"},
+        {{"--headless", "--seconds", "0", "--screenshot", (dir / "x.png").string()},
+         "screenshots need the renderer"},
     };
     for (const Case& c : cases) {
         auto args = c.args;
@@ -81,6 +83,12 @@ TEST_F(Cli, AScriptRunsToTheEndAndAnUnknownControlIsOnlyAWarning) {
     auto r = headless({"--script", (dir / "a.script").string(), "--seconds", "0.5"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.err.find("no active object called 'nosuchbutton'"), std::string::npos) << r.err;
+}
+
+TEST_F(Cli, WithoutADisplayTheWindowedGameRunsHeadless) {
+    auto r = runKickstand({"--seconds", "0", "--data-dir", data()}, dir.path());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("running headless"), std::string::npos) << r.err;
 }
 
 TEST_F(Cli, SetValuesAppearInTheDumpWithTheirKinds) {

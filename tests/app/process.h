@@ -1,6 +1,6 @@
 #pragma once
-// Runs the kickstand binary for the end-to-end tests: its output goes to files in the test's folder and
-// its data folder defaults to one inside it, so no test touches the real home.
+// Runs the kickstand binary for the end-to-end tests: its output goes to files in the test's folder, its
+// data folder defaults to one inside it (no test touches the real home), and it sees no display.
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -23,11 +23,11 @@ struct Finished {
 
 class Kickstand {
 public:
-    /// Starts `kickstand ARGS` with XDG_DATA_HOME inside `dir`.
+    /// Starts `kickstand ARGS` with XDG_DATA_HOME inside `dir` and without a display.
     Kickstand(const std::vector<std::string>& args, const std::filesystem::path& dir) : dir_(dir) {
         std::vector<std::string> env = {"XDG_DATA_HOME=" + (dir / "xdg").string()};
         for (char** e = environ; *e; ++e)
-            if (std::string_view(*e).substr(0, 14) != "XDG_DATA_HOME=")
+            if (!replaced(*e))
                 env.emplace_back(*e);
         std::vector<std::string> argv = {KS_KICKSTAND};
         argv.insert(argv.end(), args.begin(), args.end());
@@ -62,6 +62,13 @@ public:
     }
 
 private:
+    // The data folder is the test's own, and no display is reachable, so no run opens a window.
+    static bool replaced(std::string_view var) {
+        for (std::string_view name : {"XDG_DATA_HOME=", "DISPLAY=", "WAYLAND_DISPLAY="})
+            if (var.substr(0, name.size()) == name)
+                return true;
+        return false;
+    }
     static std::vector<char*> pointers(std::vector<std::string>& strings) {
         std::vector<char*> out;
         for (auto& s : strings)

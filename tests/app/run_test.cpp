@@ -131,13 +131,13 @@ TEST_F(RunTest, OtherScenesLoadByName) {
     EXPECT_EQ(Json::parse(out.str())["scene"], 1);
 }
 
-TEST_F(RunTest, AScreenshotWithoutARendererIsAClearFailure) {
+TEST_F(RunTest, AScreenshotWithoutARendererIsRefusedBeforeTheRun) {
     options.seconds = 0.0f;
     options.screenshot = (dir / "shot.png").string();
-    ASSERT_EQ(start(), 0);
-    EXPECT_EQ(playOut(), 2);
+    options.sets = {{"coins", std::int32_t(1)}};
+    EXPECT_EQ(start(), 2);
     EXPECT_NE(err.str().find("screenshots need the renderer"), std::string::npos) << err.str();
-    EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "data"));
 }
 
 } // namespace
