@@ -10,7 +10,7 @@ void BoxCollider::describe(Describe<BoxCollider>& d) {
 }
 
 ShapeSpec BoxCollider::shape(Vec3 lossyScale, std::string& problem) const {
-    Vec3 half = glm::abs(size * lossyScale) * 0.5f;
+    Vec3 half = size * glm::abs(lossyScale) * 0.5f;
     // The negated test also catches NaN.
     if (!(half.x > 0.0f && half.y > 0.0f && half.z > 0.0f) || !std::isfinite(half.x + half.y + half.z)) {
         problem = "box size must be above 0 on every axis";

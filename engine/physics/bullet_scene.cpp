@@ -174,8 +174,8 @@ void PhysicsWorld::Impl::addCollider(Collider& c) {
     ColliderRecord& r = *rec;
     r.collider = &c;
     colliders.emplace(&c, std::move(rec));
+    // Built at the next step or ray cast, so a collider may be filled in after it is added.
     insertBySequence<ColliderRecord>(colliderOrder, &r, colliderSequence);
-    syncCollider(r);
 }
 
 void PhysicsWorld::Impl::removeCollider(Collider& c) {
@@ -504,8 +504,8 @@ void PhysicsWorld::Impl::integrate(Vec3 gravity, float dt) {
         bool set = rb.takeVelocitySet(setLinear, setAngular);
         bool wake = rb.takeWake();
         if (b.kinematic) {
-            b.linear = toVec(body.getLinearVelocity());
-            b.angular = toVec(body.getAngularVelocity());
+            b.linear = b.startLinear = toVec(body.getLinearVelocity());
+            b.angular = b.startAngular = toVec(body.getAngularVelocity());
             continue;
         }
         if (set || wake || commands.any() || b.hasWheels)
@@ -513,11 +513,13 @@ void PhysicsWorld::Impl::integrate(Vec3 gravity, float dt) {
         if (b.hasWheels)
             body.setDeactivationTime(0.0f);
         if (!body.isActive()) {
-            b.linear = b.angular = Vec3(0);
+            b.linear = b.angular = b.startLinear = b.startAngular = Vec3(0);
             continue;
         }
         b.linear = set ? setLinear : toVec(body.getLinearVelocity());
         b.angular = set ? setAngular : toVec(body.getAngularVelocity());
+        b.startLinear = b.linear;
+        b.startAngular = b.angular;
         b.linear += commands.linear * b.linearFactor;
         b.applyAngularImpulse(commands.angularImpulse);
         b.angular += commands.angular * b.angularFactor;

@@ -80,6 +80,10 @@ struct BodyRecord {
     /// Working velocities during the step's own integration.
     Vec3 linear{0, 0, 0};
     Vec3 angular{0, 0, 0};
+    /// Velocities at the start of the step, before this step's forces (the suspension's damper reads
+    /// these, so it does not fight gravity's own pull within the step).
+    Vec3 startLinear{0, 0, 0};
+    Vec3 startAngular{0, 0, 0};
     Vec3 linearFactor{1, 1, 1};
     Vec3 angularFactor{1, 1, 1};
     bool warned = false;
@@ -88,12 +92,36 @@ struct BodyRecord {
     Vec3 comWorld() const { return toVec(body->getWorldTransform().getOrigin()); }
     /// Velocity of a world point with the working velocities.
     Vec3 pointVelocity(Vec3 p) const { return linear + glm::cross(angular, p - comWorld()); }
+    Vec3 startPointVelocity(Vec3 p) const { return startLinear + glm::cross(startAngular, p - comWorld()); }
     /// 1 / the mass felt by an impulse along `dir` at `p`, with the constraints.
     float inverseMassAlong(Vec3 p, Vec3 dir) const;
     /// Applies an impulse at a world point to the working velocities.
     void applyImpulse(Vec3 impulse, Vec3 p);
     /// Applies an angular impulse (world) to the working velocities.
     void applyAngularImpulse(Vec3 impulse);
+};
+
+/// One wheel's ground contact within a step.
+struct WheelContact {
+    WheelCollider* wheel = nullptr;
+    BodyRecord* body = nullptr;
+    BodyRecord* ground = nullptr;
+    bool grounded = false;
+    bool moves = false;
+    RaycastHit hit;
+    Vec3 normal{0, 1, 0};
+    Vec3 along{0, 0, 1};
+    Vec3 side{1, 0, 0};
+    float load = 0.0f;
+    float subLoad = 0.0f;
+    float inertia = 1.0f;
+    float alongInverse = 0.0f;
+    float sideInverse = 0.0f;
+    float spin = 0.0f;
+    float brakeHold = 0.0f;
+    float travel = 0.0f;
+    float forwardSlip = 0.0f;
+    float sidewaysSlip = 0.0f;
 };
 
 /// A pair of colliders touching or overlapping in one step, keyed by creation order.
@@ -176,8 +204,12 @@ struct PhysicsWorld::Impl {
     /// Finds each live wheel's body; those bodies stay awake.
     void prepareWheels();
     void stepWheels(float dt);
-    void solveWheel(WheelCollider& w, BodyRecord& b, float dt);
+    WheelContact touchGround(WheelCollider& w, BodyRecord& b, float dt);
+    void turnWheel(WheelContact& c, float h);
+    bool holdsStill(WheelContact& c, float groundSpeed);
+    void rollAgainst(WheelContact& c, float groundSpeed);
     std::vector<std::pair<WheelCollider*, BodyRecord*>> wheelBodies;
+    std::vector<WheelContact> contacts;
 
     // Contacts (contacts.cpp).
     void gatherContacts();

@@ -36,6 +36,11 @@ float tyreImpulse(float needed, float slip, const WheelFrictionCurve& curve, flo
     return std::copysign(std::min(curve.limit(slip) * load, std::fabs(needed)), needed);
 }
 
+/// Forward slip: the wheel's surface speed against the ground's, over the larger of the two.
+float slipOf(float surface, float groundSpeed) {
+    return (surface - groundSpeed) / std::max({std::fabs(groundSpeed), std::fabs(surface), kSlipFloor});
+}
+
 } // namespace
 
 void PhysicsWorld::Impl::prepareWheels() {
@@ -52,96 +57,128 @@ void PhysicsWorld::Impl::prepareWheels() {
 }
 
 void PhysicsWorld::Impl::stepWheels(float dt) {
+    // Every suspension first, then the tyres of all wheels in turn for each sub-step: solving one
+    // wheel to the end before the next lets its own push tip the body and fool the other.
+    contacts.clear();
     for (auto& [w, b] : wheelBodies)
-        solveWheel(*w, *b, dt);
+        contacts.push_back(touchGround(*w, *b, dt));
+    float h = dt / kSubSteps;
+    for (int i = 0; i < kSubSteps; ++i)
+        for (WheelContact& c : contacts)
+            turnWheel(c, h);
+    for (WheelContact& c : contacts) {
+        WheelHit out;
+        if (c.grounded)
+            out = {c.hit.point, c.normal, c.hit.collider, c.forwardSlip, c.sidewaysSlip, c.load};
+        c.wheel->stepped(c.spin, wrapAngle(c.wheel->spinAngle() + c.spin * dt), c.travel, c.grounded, out);
+    }
 }
 
-void PhysicsWorld::Impl::solveWheel(WheelCollider& w, BodyRecord& b, float dt) {
+WheelContact PhysicsWorld::Impl::touchGround(WheelCollider& w, BodyRecord& b, float dt) {
+    WheelContact c;
+    c.wheel = &w;
+    c.body = &b;
     const Transform& t = w.transform();
     Vec3 origin = t.position();
     Quat rotation = t.rotation();
     Vec3 up = rotation * kUp;
     float r = w.radius;
     float d = w.suspensionDistance;
-    float inertia = 0.5f * w.mass * r * r;
-    float spin = w.spin();
-    float h = dt / kSubSteps;
-    bool moves = !b.kinematic && b.body->isActive();
+    c.inertia = 0.5f * w.mass * r * r;
+    c.spin = w.spin();
+    c.brakeHold = w.brakeTorque * (dt / kSubSteps);
+    c.moves = !b.kinematic && b.body->isActive();
+    c.travel = d;
 
     std::optional<RaycastHit> hit = cast(origin, -up, d + r, RaycastOptions{b.rigidbody, false});
-    if (!hit) {
-        for (int i = 0; i < kSubSteps; ++i) {
-            spin += w.motorTorque * h / inertia;
-            spin = braked(spin, w.brakeTorque * h / inertia);
-            spin -= spin * std::min(1.0f, w.wheelDampingRate * h / inertia);
-        }
-        w.stepped(spin, wrapAngle(w.spinAngle() + spin * dt), d, false, {});
-        return;
-    }
+    if (!hit)
+        return c;
+    c.grounded = true;
+    c.hit = *hit;
+    c.normal = hit->normal;
+    c.ground = hit->rigidbody ? recordOf(hit->rigidbody) : nullptr;
+    c.travel = std::clamp(hit->distance - r, 0.0f, d);
     Vec3 p = hit->point;
-    Vec3 n = hit->normal;
-    BodyRecord* ground = hit->rigidbody ? recordOf(hit->rigidbody) : nullptr;
-    auto relative = [&] { return b.pointVelocity(p) - (ground ? ground->pointVelocity(p) : Vec3(0)); };
 
     // Suspension: a spring about the rest point and a damper no stronger than stops it in one step.
+    // The damper reads the velocity from before this step's forces, so it does not fight gravity.
     float compression = d + r - hit->distance;
-    float speed = -glm::dot(relative(), up);
+    Vec3 before = b.startPointVelocity(p) - (c.ground ? c.ground->startPointVelocity(p) : Vec3(0));
+    float speed = -glm::dot(before, up);
     float spring = w.suspensionSpring.spring * (compression - w.suspensionSpring.targetPosition * d);
     float damper = w.suspensionSpring.damper * speed;
     float upInverse = b.inverseMassAlong(p, up);
-    if (moves && upInverse > 0.0f) {
+    if (c.moves && upInverse > 0.0f) {
         float most = std::fabs(speed) / (upInverse * dt);
         damper = std::clamp(damper, -most, most);
     }
-    float load = std::max(0.0f, spring + damper);
-    if (moves)
-        b.applyImpulse(up * (load * dt), p);
+    c.load = std::max(0.0f, spring + damper);
+    // The ground pushes back along its normal; a tilted strut then does not shove the body sideways.
+    if (c.moves)
+        b.applyImpulse(c.normal * (c.load * std::max(glm::dot(c.normal, up), 0.0f) * dt), p);
 
     // The tyre's axes on the ground.
     Vec3 forward = rotation * (angleAxis(w.steerAngle, kUp) * kForward);
-    Vec3 along = forward - n * glm::dot(forward, n);
-    along = glm::length(along) > 1e-4f ? glm::normalize(along) : rotation * kForward;
-    Vec3 side = glm::cross(n, along);
-    float alongInverse = moves ? b.inverseMassAlong(p, along) : 0.0f;
-    float sideInverse = moves ? b.inverseMassAlong(p, side) : 0.0f;
-    float subLoad = load * h;
-    float forwardSlip = 0.0f;
-    float sidewaysSlip = 0.0f;
-    for (int i = 0; i < kSubSteps; ++i) {
-        spin += w.motorTorque * h / inertia;
+    Vec3 along = forward - c.normal * glm::dot(forward, c.normal);
+    c.along = glm::length(along) > 1e-4f ? glm::normalize(along) : rotation * kForward;
+    c.side = glm::cross(c.normal, c.along);
+    c.alongInverse = c.moves ? b.inverseMassAlong(p, c.along) : 0.0f;
+    c.sideInverse = c.moves ? b.inverseMassAlong(p, c.side) : 0.0f;
+    c.subLoad = c.load * (dt / kSubSteps);
+    return c;
+}
+
+void PhysicsWorld::Impl::turnWheel(WheelContact& c, float h) {
+    const WheelCollider& w = *c.wheel;
+    c.spin += w.motorTorque * h / c.inertia;
+    if (c.grounded) {
+        BodyRecord& b = *c.body;
+        Vec3 p = c.hit.point;
+        auto relative = [&] {
+            return b.pointVelocity(p) - (c.ground ? c.ground->pointVelocity(p) : Vec3(0));
+        };
+        float groundSpeed = glm::dot(relative(), c.along);
+        if (!(c.moves && holdsStill(c, groundSpeed)))
+            rollAgainst(c, groundSpeed);
 
         Vec3 v = relative();
-        float groundSpeed = glm::dot(v, along);
-        float surface = spin * r;
-        float slip =
-            (surface - groundSpeed) / std::max({std::fabs(groundSpeed), std::fabs(surface), kSlipFloor});
-        float needed = (surface - groundSpeed) / (r * r / inertia + alongInverse);
-        float j = tyreImpulse(needed, slip, w.forwardFriction, subLoad);
-        spin -= j * r / inertia;
-        if (moves)
-            b.applyImpulse(along * j, p);
-
-        v = relative();
-        float lateral = glm::dot(v, side);
-        float angle = std::atan2(lateral, std::max(std::fabs(glm::dot(v, along)), kSlipFloor));
-        if (sideInverse > 0.0f) {
-            float js = tyreImpulse(-lateral / sideInverse, angle, w.sidewaysFriction, subLoad);
-            b.applyImpulse(side * js, p);
+        float lateral = glm::dot(v, c.side);
+        float angle = std::atan2(lateral, std::max(std::fabs(glm::dot(v, c.along)), kSlipFloor));
+        if (c.sideInverse > 0.0f) {
+            float j = tyreImpulse(-lateral / c.sideInverse, angle, w.sidewaysFriction, c.subLoad);
+            b.applyImpulse(c.side * j, p);
         }
-
-        spin = braked(spin, w.brakeTorque * h / inertia);
-        spin -= spin * std::min(1.0f, w.wheelDampingRate * h / inertia);
-
         v = relative();
-        groundSpeed = glm::dot(v, along);
-        surface = spin * r;
-        forwardSlip =
-            (surface - groundSpeed) / std::max({std::fabs(groundSpeed), std::fabs(surface), kSlipFloor});
-        sidewaysSlip = std::atan2(glm::dot(v, side), std::max(std::fabs(groundSpeed), kSlipFloor));
+        groundSpeed = glm::dot(v, c.along);
+        c.forwardSlip = slipOf(c.spin * w.radius, groundSpeed);
+        c.sidewaysSlip = std::atan2(glm::dot(v, c.side), std::max(std::fabs(groundSpeed), kSlipFloor));
+    } else {
+        c.spin = braked(c.spin, c.brakeHold / c.inertia);
     }
-    WheelHit out{p, n, hit->collider, forwardSlip, sidewaysSlip, load};
-    float travel = std::clamp(hit->distance - r, 0.0f, d);
-    w.stepped(spin, wrapAngle(w.spinAngle() + spin * dt), travel, true, out);
+    c.spin -= c.spin * std::min(1.0f, w.wheelDampingRate * h / c.inertia);
+}
+
+bool PhysicsWorld::Impl::holdsStill(WheelContact& c, float groundSpeed) {
+    if (c.alongInverse <= 0.0f || std::fabs(c.spin) * c.inertia > c.brakeHold)
+        return false;
+    float j = tyreImpulse(-groundSpeed / c.alongInverse, slipOf(0.0f, groundSpeed), c.wheel->forwardFriction,
+                          c.subLoad);
+    if (std::fabs(j) * c.wheel->radius + std::fabs(c.spin) * c.inertia > c.brakeHold)
+        return false;
+    c.spin = 0.0f;
+    c.body->applyImpulse(c.along * j, c.hit.point);
+    return true;
+}
+
+void PhysicsWorld::Impl::rollAgainst(WheelContact& c, float groundSpeed) {
+    float r = c.wheel->radius;
+    float surface = c.spin * r;
+    float needed = (surface - groundSpeed) / (r * r / c.inertia + c.alongInverse);
+    float j = tyreImpulse(needed, slipOf(surface, groundSpeed), c.wheel->forwardFriction, c.subLoad);
+    c.spin -= j * r / c.inertia;
+    if (c.moves)
+        c.body->applyImpulse(c.along * j, c.hit.point);
+    c.spin = braked(c.spin, c.brakeHold / c.inertia);
 }
 
 } // namespace ks

@@ -1,0 +1,117 @@
+#include "engine/physics/wheel_collider.h"
+
+#include "bike_fixture.h"
+
+namespace ks::test {
+namespace {
+
+struct WheelColliderTest : PhysicsFixture {
+    Bike bike;
+    void SetUp() override {
+        ground(2000.0f, "street");
+        bike = makeBike(world, {0, 1.0f, 0});
+    }
+    /// Drives the rear wheel with `torque` for `n` steps.
+    void drive(float torque, int n) {
+        bike.rear->motorTorque = torque;
+        steps(n);
+    }
+};
+
+TEST_F(WheelColliderTest, BodyRestsAtTheSpringsHeight) {
+    steps(250);
+    EXPECT_NEAR(bike.root->transform().position().y, restingHeight(bike), 0.005f);
+    EXPECT_LT(glm::length(bike.body->velocity()), 0.01f);
+    WheelHit hit;
+    ASSERT_TRUE(bike.front->getGroundHit(hit));
+    EXPECT_EQ(hit.collider->object().tag(), "street");
+    EXPECT_NEAR(hit.force, kBikeMass * 9.81f / 2.0f, 20.0f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+    EXPECT_TRUE(bike.rear->isGrounded());
+
+    Vec3 position;
+    Quat rotation;
+    bike.front->getWorldPose(position, rotation);
+    EXPECT_NEAR(position.y, bike.front->radius, 0.005f) << "the wheel's centre sits a radius above the road";
+}
+
+TEST_F(WheelColliderTest, DrivenRearWheelRollsTheBikeAtTheRollingRpm) {
+    steps(50);
+    drive(150.0f, 150);
+    EXPECT_GT(bike.speed(), 2.0f);
+    EXPECT_NEAR(bike.rear->rpm(), bike.rollingRpm(), 0.05f * bike.rollingRpm());
+    EXPECT_NEAR(bike.front->rpm(), bike.rollingRpm(), 0.05f * bike.rollingRpm());
+    EXPECT_GT(bike.root->transform().position().x, 2.0f) << "forward is world +x";
+    EXPECT_EQ(bike.rear->motorTorque, 150.0f) << "the torque stays until changed";
+
+    // Heading stays under the frozen rotations; pitch (about z) is the only turn left.
+    Vec3 forward = bike.root->transform().forward();
+    EXPECT_NEAR(forward.z, 0.0f, 1e-5f);
+    EXPECT_NEAR(bike.root->transform().eulerAngles().y, 90.0f, 1e-2f);
+    EXPECT_NEAR(bike.root->transform().position().z, 0.0f, 1e-3f);
+}
+
+TEST_F(WheelColliderTest, BrakeTorqueStopsTheBikeWithoutReversingTheWheels) {
+    steps(50);
+    drive(200.0f, 150);
+    ASSERT_GT(bike.speed(), 3.0f);
+    bike.rear->motorTorque = 0.0f;
+    bike.front->brakeTorque = 3000.0f;
+    bike.rear->brakeTorque = 3000.0f;
+    float lowestRpm = 0.0f;
+    for (int i = 0; i < 200; ++i) {
+        steps(1);
+        lowestRpm = std::min({lowestRpm, bike.front->rpm(), bike.rear->rpm()});
+    }
+    EXPECT_LT(std::fabs(bike.speed()), 0.05f);
+    EXPECT_EQ(bike.rear->rpm(), 0.0f);
+    EXPECT_GE(lowestRpm, 0.0f) << "a brake never turns a wheel backwards";
+}
+
+TEST_F(WheelColliderTest, BurnoutSpinsTheRearWheelWhileTheFrontBrakeHolds) {
+    steps(50);
+    bike.front->brakeTorque = 8000.0f;
+    drive(600.0f, 100);
+    EXPECT_LT(std::fabs(bike.speed()), 0.5f);
+    EXPECT_GT(bike.rear->rpm(), 500.0f);
+    EXPECT_GT(bike.rear->rpm(), 10.0f * std::fabs(bike.rollingRpm()) + 100.0f);
+    WheelHit hit;
+    ASSERT_TRUE(bike.rear->getGroundHit(hit));
+    EXPECT_GT(hit.forwardSlip, 0.8f) << "the tyre slides well past its grip";
+    EXPECT_EQ(bike.front->rpm(), 0.0f);
+}
+
+TEST_F(WheelColliderTest, LowGripLetsADrivenWheelRaceAheadAndFrictionChangesApplyNextStep) {
+    steps(50);
+    for (WheelCollider* w : {bike.front, bike.rear}) {
+        w->forwardFriction.stiffness = 0.1f;
+        w->sidewaysFriction.stiffness = 0.1f;
+    }
+    drive(150.0f, 50);
+    float racing = bike.rear->rpm();
+    EXPECT_GT(racing, 3.0f * bike.rollingRpm()) << "wheelspin on a slippery road";
+    bike.rear->forwardFriction.stiffness = 25.0f;
+    steps(1);
+    EXPECT_LT(bike.rear->rpm(), 0.5f * racing) << "grip comes back in the very next step";
+    EXPECT_GT(bike.speed(), 1.0f) << "and throws the bike forward";
+}
+
+TEST_F(WheelColliderTest, WheelInTheAirSpinsFreelyAndHangsFullyExtended) {
+    bike.root->transform().setPosition({0, 5, 0});
+    bike.body->useGravity = false;
+    bike.rear->motorTorque = 10.0f;
+    steps(10);
+    EXPECT_FALSE(bike.rear->isGrounded());
+    WheelHit hit;
+    EXPECT_FALSE(bike.rear->getGroundHit(hit));
+    EXPECT_GT(bike.rear->rpm(), 10.0f);
+    Vec3 position;
+    Quat rotation;
+    bike.rear->getWorldPose(position, rotation);
+    Vec3 origin = bike.rear->transform().position();
+    EXPECT_NEAR(origin.y - position.y, bike.rear->suspensionDistance, 1e-4f);
+    EXPECT_NEAR(glm::length(bike.body->velocity()), 0.0f, 1e-5f) << "no ground, no force";
+}
+
+} // namespace
+} // namespace ks::test
