@@ -53,6 +53,19 @@ void Object::attach(std::unique_ptr<Component> c) {
     world_.componentAdded(*raw);
 }
 
+Component* Object::componentNamed(std::string_view className) const {
+    for (auto& c : components_)
+        if (!c->destroyed_ && c->classInfo().name == className)
+            return c.get();
+    return nullptr;
+}
+
+Component& Object::requireComponentNamed(std::string_view className) const {
+    if (Component* c = componentNamed(className))
+        return *c;
+    throw MissingObject("'" + name_ + "' has no " + std::string(className));
+}
+
 bool Object::sendMessage(std::string_view method, const Value& arg) {
     bool any = false;
     for (size_t i = 0; i < components_.size(); ++i) {

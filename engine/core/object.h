@@ -63,6 +63,11 @@ public:
             return *t;
         throw MissingObject("'" + name_ + "' has no such component");
     }
+    /// The first component whose class registers as `className` ("BikeControl"), for subsystems that
+    /// reach each other by name; nullptr when there is none.
+    Component* componentNamed(std::string_view className) const;
+    /// As componentNamed; throws MissingObject when there is none.
+    Component& requireComponentNamed(std::string_view className) const;
     /// Every component of type T.
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
