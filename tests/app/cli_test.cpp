@@ -137,12 +137,18 @@ TEST_F(Cli, TheSaveOutlivesTheRun) {
 }
 
 TEST_F(Cli, SigtermEndsARealTimeRunCleanly) {
-    test::Kickstand game({"--headless", "--data-dir", data(), "--dump", "--set", "int:coins=5"}, dir.path());
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The watch line says the run is in its frame loop, so the signal meets the run and not its start-up.
+    test::Kickstand game(
+        {"--headless", "--data-dir", data(), "--dump", "--set", "int:coins=5", "--watch", "a.b.c"},
+        dir.path());
+    for (int i = 0; i < 1000 && std::filesystem::file_size(dir / "stdout") == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     kill(game.pid(), SIGTERM);
     auto r = game.wait();
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(Json::parse(r.out)["save"]["coins"]["value"], 5) << "the run finished and dumped";
+    size_t dump = r.out.rfind("\n{\n");
+    ASSERT_NE(dump, std::string::npos) << r.out;
+    EXPECT_EQ(Json::parse(r.out.substr(dump))["save"]["coins"]["value"], 5) << "the run finished and dumped";
 }
 
 TEST_F(Cli, TheDefaultDataFolderIsUnderXdgDataHome) {
