@@ -51,7 +51,7 @@ int Run::start(Backends backends) {
 }
 
 bool Run::running() const {
-    if (stopped_)
+    if (stopped_ || world_.quitRequested())
         return false;
     if (frames_ == 0)
         return true;

@@ -26,7 +26,7 @@ public:
     /// Returns 0, or 2 with the reason on `err` when something given on the command line is unusable;
     /// nothing has been written to the save then.
     int start(Backends backends);
-    /// True until --seconds of run time have passed (at least one frame), or stop() was called.
+    /// True until --seconds of run time have passed (at least one frame), stop() was called or the game quit.
     bool running() const;
     /// Feeds the script's events due in this frame, then runs the frame.
     void frame(float realDelta);

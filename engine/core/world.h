@@ -146,6 +146,10 @@ public:
     }
     /// Destroys every object and commits the preference store (also done by the destructor).
     void shutdown();
+    /// Asks the front end to end the run after the current frame (the game quitting itself).
+    void quit() { quitRequested_ = true; }
+    /// Whether quit() was called.
+    bool quitRequested() const { return quitRequested_; }
 
     // Used by Object and Component.
     void reindexName(Object& o, const std::string& from, const std::string& to);
@@ -250,6 +254,7 @@ private:
     std::unique_ptr<PreferenceStore> prefs_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     bool shutDown_ = false;
+    bool quitRequested_ = false;
 };
 
 } // namespace ks
