@@ -149,6 +149,10 @@ TEST_F(Cli, SigtermEndsARealTimeRunCleanly) {
     size_t dump = r.out.rfind("\n{\n");
     ASSERT_NE(dump, std::string::npos) << r.out;
     EXPECT_EQ(Json::parse(r.out.substr(dump))["save"]["coins"]["value"], 5) << "the run finished and dumped";
+    auto opened = SqlitePreferences::open(dir / "data" / kSaveFileName);
+    ASSERT_TRUE(opened.store) << opened.reason;
+    EXPECT_EQ(opened.store->getInt("coins"), 5);
+    EXPECT_EQ(opened.store->getInt("varit"), 1) << "what the garage wrote during the run is saved";
 }
 
 TEST_F(Cli, TheDefaultDataFolderIsUnderXdgDataHome) {
