@@ -1,0 +1,9 @@
+#include "game/bike/PoliceLights.h"
+
+namespace ks {
+
+void PoliceLights::describe(Describe<PoliceLights>& d) {
+    d.name("PoliceLights").field("activeLight", &PoliceLights::activeLight);
+}
+
+} // namespace ks
