@@ -1,0 +1,35 @@
+#include "game/bike/FPSDisplay.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/gui.h"
+#include "game/common/number_format.h"
+
+namespace ks {
+
+void FPSDisplay::describe(Describe<FPSDisplay>& d) {
+    d.name("FPSDisplay").field("deltaTime", &FPSDisplay::deltaTime);
+}
+
+// Real frame time, so the overlay still measures frames while the game is paused.
+void FPSDisplay::update() {
+    deltaTime += (world().unscaledDeltaTime() - deltaTime) * kSmoothing;
+}
+
+void FPSDisplay::onGui() {
+    const Input* input = world().system<Input>();
+    int w = input ? input->screenWidth() : 0;
+    int h = input ? input->screenHeight() : 0;
+    gui::Rect rect{0.0f, static_cast<float>(h / 3), static_cast<float>(w), static_cast<float>(h * 2 / 100)};
+    gui::Style style;
+    style.fontSize = h * 2 / 40;
+    style.colour = Vec4(1.0f, 0.0f, 0.0f, 1.0f);
+    style.alignment = TextAnchor::UpperLeft;
+    gui::label(world(), rect, label(), style);
+}
+
+std::string FPSDisplay::label() const {
+    float fps = deltaTime > 0.0f ? 1.0f / deltaTime : 0.0f;
+    return formatNumber(deltaTime * 1000.0f, "0.0") + " ms (" + formatNumber(fps, "0.") + " fps)";
+}
+
+} // namespace ks

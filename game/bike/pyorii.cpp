@@ -1,0 +1,15 @@
+#include "game/bike/pyorii.h"
+
+#include "engine/core/transform.h"
+
+namespace ks {
+
+void pyorii::describe(Describe<pyorii>& d) {
+    d.name("pyorii");
+}
+
+void pyorii::update() {
+    transform().rotate(kTurn, Space::Self);
+}
+
+} // namespace ks

@@ -1,0 +1,15 @@
+#include "game/bike/pyorittaa.h"
+
+#include "engine/core/transform.h"
+
+namespace ks {
+
+void pyorittaa::describe(Describe<pyorittaa>& d) {
+    d.name("pyorittaa");
+}
+
+void pyorittaa::fixedUpdate() {
+    transform().rotate(kTurn, Space::Self);
+}
+
+} // namespace ks

@@ -1,0 +1,15 @@
+#include "game/bike/testirotatee.h"
+
+#include "engine/core/transform.h"
+
+namespace ks {
+
+void testirotatee::describe(Describe<testirotatee>& d) {
+    d.name("testirotatee");
+}
+
+void testirotatee::fixedUpdate() {
+    transform().rotate(kTurn, Space::Self);
+}
+
+} // namespace ks
