@@ -1,13 +1,16 @@
 #include "content/content.h"
 
+#include "content/bikes/bike_model.h"
 #include "content/demo/demo.h"
+#include "content/ride/ride_scene.h"
 #include "content/scenes/garage_scene.h"
 
 namespace ks::content {
 
 void registerAll(World& world) {
     world.registerScene(kGarageScene, "garage", buildGarageScene);
-    world.registerScene(kRideScene, "ride", [](World&) {});
+    registerRideScene(world);
+    registerBikeModels(world, BikePaint::make());
     registerDemo(world);
 }
 
