@@ -373,11 +373,11 @@ void PhysicsWorld::Impl::syncCollider(ColliderRecord& r) {
     bool moved = version != r.version;
     if (moved)
         r.scale = t.lossyScale();
-    std::string problem;
+    const char* problem = nullptr;
     ShapeSpec spec = c.shape(r.scale, problem);
     if (!r.seen || spec != r.spec || c.isTrigger != r.trigger || (!r.shape && spec.kind != ShapeKind::None)) {
         r.seen = true;
-        if (spec.kind == ShapeKind::None && !problem.empty() && !r.warned)
+        if (spec.kind == ShapeKind::None && problem && !r.warned)
             log::warn("{} on '{}': {}; it takes no part until fixed", c.classInfo().name, c.name(), problem);
         r.warned = spec.kind == ShapeKind::None;
         unbindCollider(r);

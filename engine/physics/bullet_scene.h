@@ -54,6 +54,10 @@ struct ColliderRecord {
     Vec3 scale{1, 1, 1};
     bool trigger = false;
     bool seen = false;
+    /// Whether any component besides the physics ones could hear this collider's contacts, as of
+    /// `componentCount` components on its object and its body's object.
+    bool listened = true;
+    size_t componentCount = ~size_t(0);
     bool warned = false;
 };
 
@@ -218,6 +222,8 @@ struct PhysicsWorld::Impl {
     // Ray casts (physics_world.cpp).
     std::optional<RaycastHit> cast(Vec3 origin, Vec3 direction, float maxDistance, const RaycastOptions& o);
     Collider* colliderOf(const btCollisionObject* o, int child) const;
+    ColliderRecord* recordAt(const btCollisionObject* o, int child) const;
+    bool heard(ColliderRecord& r) const;
 };
 
 } // namespace ks

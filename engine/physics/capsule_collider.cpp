@@ -12,7 +12,7 @@ void CapsuleCollider::describe(Describe<CapsuleCollider>& d) {
         .field("direction", &CapsuleCollider::direction);
 }
 
-ShapeSpec CapsuleCollider::shape(Vec3 lossyScale, std::string& problem) const {
+ShapeSpec CapsuleCollider::shape(Vec3 lossyScale, const char*& problem) const {
     if (direction < 0 || direction > 2) {
         problem = "capsule direction must be 0, 1 or 2";
         return {};

@@ -38,8 +38,9 @@ public:
 
     /// The rigid body this collider moves with, or nullptr when it is static.
     Rigidbody* attachedRigidbody() const;
-    /// The shape to build for a lossy scale, or kind None (with `problem` set) when the values are unusable.
-    virtual ShapeSpec shape(Vec3 lossyScale, std::string& problem) const = 0;
+    /// The shape to build for a lossy scale, or kind None (with `problem` naming the fault) when the values
+    /// are unusable.
+    virtual ShapeSpec shape(Vec3 lossyScale, const char*& problem) const = 0;
     /// Volume of the shape at unit scale, cubic metres (weights the automatic centre of mass).
     virtual float volume() const = 0;
 

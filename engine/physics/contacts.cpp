@@ -20,7 +20,9 @@ bool byKey(const ContactPair& x, const ContactPair& y) {
 
 /// Sorts and merges the pairs found from several points or manifolds.
 void settle(std::vector<ContactPair>& pairs) {
-    std::stable_sort(pairs.begin(), pairs.end(), byKey);
+    std::sort(pairs.begin(), pairs.end(), [](const ContactPair& x, const ContactPair& y) {
+        return x.key() < y.key() || (x.key() == y.key() && x.point.separation < y.point.separation);
+    });
     size_t out = 0;
     for (size_t i = 0; i < pairs.size(); ++i) {
         if (out > 0 && pairs[out - 1].key() == pairs[i].key()) {
@@ -51,9 +53,9 @@ template <class F> void notify(World& world, Collider& self, Rigidbody* body, co
 
 } // namespace
 
-Collider* PhysicsWorld::Impl::colliderOf(const btCollisionObject* o, int child) const {
+ColliderRecord* PhysicsWorld::Impl::recordAt(const btCollisionObject* o, int child) const {
     if (o->getUserIndex() == kColliderRecord)
-        return static_cast<ColliderRecord*>(o->getUserPointer())->collider;
+        return static_cast<ColliderRecord*>(o->getUserPointer());
     if (o->getUserIndex() != kBodyRecord)
         return nullptr;
     auto* b = static_cast<BodyRecord*>(o->getUserPointer());
@@ -61,7 +63,36 @@ Collider* PhysicsWorld::Impl::colliderOf(const btCollisionObject* o, int child) 
         return nullptr;
     if (child < 0 || child >= static_cast<int>(b->children.size()))
         child = 0;
-    return b->children[static_cast<size_t>(child)]->collider;
+    return b->children[static_cast<size_t>(child)];
+}
+
+Collider* PhysicsWorld::Impl::colliderOf(const btCollisionObject* o, int child) const {
+    ColliderRecord* r = recordAt(o, child);
+    return r ? r->collider : nullptr;
+}
+
+namespace {
+
+bool isPhysicsPart(const Component& c) {
+    return dynamic_cast<const Collider*>(&c) || dynamic_cast<const Rigidbody*>(&c);
+}
+
+} // namespace
+
+bool PhysicsWorld::Impl::heard(ColliderRecord& r) const {
+    // Contacts nobody can hear are not tracked: most of a road's pairs are props resting on it.
+    Object& own = r.collider->object();
+    Object* body = r.body ? &r.body->rigidbody->object() : nullptr;
+    size_t count = own.components().size() + (body ? body->components().size() : 0);
+    if (count == r.componentCount)
+        return r.listened;
+    r.componentCount = count;
+    r.listened = false;
+    for (Object* o : {&own, body})
+        if (o)
+            for (auto& c : o->components())
+                r.listened = r.listened || !isPhysicsPart(*c);
+    return r.listened;
 }
 
 void PhysicsWorld::Impl::gatherContacts() {
@@ -75,14 +106,18 @@ void PhysicsWorld::Impl::gatherContacts() {
         bool trigger = ((o0->getCollisionFlags() | o1->getCollisionFlags()) &
                         btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
         float limit = trigger ? 0.0f : kTouching;
+        // A manifold between single shapes names one pair; only compound bodies need each point's part.
+        bool perPoint = o0->getCollisionShape()->isCompound() || o1->getCollisionShape()->isCompound();
         for (int k = 0; k < m->getNumContacts(); ++k) {
             const btManifoldPoint& point = m->getContactPoint(k);
             if (point.getDistance() >= limit)
                 continue;
-            Collider* c0 = colliderOf(o0, point.m_index0);
-            Collider* c1 = colliderOf(o1, point.m_index1);
-            if (!c0 || !c1 || c0 == c1)
+            ColliderRecord* r0 = recordAt(o0, point.m_index0);
+            ColliderRecord* r1 = recordAt(o1, point.m_index1);
+            if (!r0 || !r1 || r0 == r1 || !(heard(*r0) || heard(*r1)))
                 continue;
+            Collider* c0 = r0->collider;
+            Collider* c1 = r1->collider;
             ContactPair pair;
             pair.trigger = trigger;
             pair.count = 1;
@@ -98,6 +133,8 @@ void PhysicsWorld::Impl::gatherContacts() {
             pair.second = c1->sequence();
             pair.point = {toVec(point.getPositionWorldOnB()), normal, point.getDistance()};
             (trigger ? triggersNow : touchNow).push_back(pair);
+            if (!perPoint)
+                break;
         }
     }
     settle(triggersNow);
@@ -137,13 +174,12 @@ void PhysicsWorld::Impl::deliverContacts() {
         notify(w, *p.b, bodyOf(p.b), "onCollisionEnter", [&](Component& c) { c.onCollisionEnter(forB); });
     };
 
-    // Hooks may enable, disable or add colliders: those changes wait in `pending` until the end.
-    std::vector<ContactPair> nowTriggers = triggersNow;
-    std::vector<ContactPair> beforeTriggers = triggersBefore;
-    std::vector<ContactPair> nowTouch = touchNow;
-    std::vector<ContactPair> beforeTouch = touchBefore;
-    triggersBefore = triggersNow;
-    touchBefore = touchNow;
+    // Hooks may enable, disable or add colliders: those changes wait in `pending` until the end, so
+    // the lists stay as they are while they are walked.
+    const std::vector<ContactPair>& nowTriggers = triggersNow;
+    const std::vector<ContactPair>& beforeTriggers = triggersBefore;
+    const std::vector<ContactPair>& nowTouch = touchNow;
+    const std::vector<ContactPair>& beforeTouch = touchBefore;
 
     size_t i = 0, j = 0;
     while (i < nowTriggers.size() || j < beforeTriggers.size()) {
@@ -164,6 +200,8 @@ void PhysicsWorld::Impl::deliverContacts() {
     for (const ContactPair& p : nowTouch)
         if (!std::binary_search(beforeTouch.begin(), beforeTouch.end(), p, byKey))
             collide(p);
+    std::swap(triggersBefore, triggersNow);
+    std::swap(touchBefore, touchNow);
 }
 
 } // namespace ks

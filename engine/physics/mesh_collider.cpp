@@ -15,7 +15,7 @@ void MeshCollider::setMesh(std::vector<Vec3> vertices, std::vector<int> indices)
     ++revision_;
 }
 
-ShapeSpec MeshCollider::shape(Vec3 lossyScale, std::string& problem) const {
+ShapeSpec MeshCollider::shape(Vec3 lossyScale, const char*& problem) const {
     if (indices_.empty() || indices_.size() % 3 != 0) {
         problem = "mesh needs three indices per triangle";
         return {};
