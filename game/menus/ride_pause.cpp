@@ -1,0 +1,76 @@
+#include "game/menus/ride_pause.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/guarded.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
+
+namespace ks {
+
+namespace {
+
+constexpr Vec3 kMenuShown{0, 0, 0};
+constexpr Vec3 kMenuHidden{9990, 0, 0};
+
+// The bike's drive model lives in another subsystem; its fields are reached by name.
+Component& bikeControl(World& world) {
+    return world.require("mopo").requireComponentNamed("BikeControl");
+}
+
+void write(Component& c, std::string_view field, const Value& value) {
+    if (!c.setField(field, value))
+        throw MissingObject(c.classInfo().name + " on '" + c.name() + "' has no field " + std::string(field));
+}
+
+Value read(const Component& c, std::string_view field) {
+    if (auto v = c.getField(field))
+        return *v;
+    throw MissingObject(c.classInfo().name + " on '" + c.name() + "' has no field " + std::string(field));
+}
+
+// A bike without a turbo has no "sound4": then the turbo is simply left alone.
+void setTurbo(World& world, float volume, int ready) {
+    guarded([&] {
+        Object& sound4 = world.require("sound4");
+        sound4.requireComponent<AudioSource>().setVolume(volume);
+        write(sound4.requireComponentNamed("turbosound"), "ready", ready);
+    });
+}
+
+void setBoardVolume(World& world, float volume) {
+    world.require("sound1").requireComponent<AudioSource>().setVolume(volume);
+}
+
+} // namespace
+
+void pauseRide(World& world) {
+    world.require("gamemenu").transform().setLocalPosition(kMenuShown);
+    setTurbo(world, 0.0f, 0);
+    Component& bike = bikeControl(world);
+    write(bike, "wheelieoli", read(bike, "Wheelie"));
+    write(bike, "ready", 0);
+    write(bike, "olipaussil", 1);
+    write(bike, "accelFwd", 0.0f);
+    Object& mopo = bike.object();
+    mopo.transform().child(0).object().setActive(false);
+    bike.setEnabled(false);
+    mopo.requireComponent<Rigidbody>().isKinematic = true;
+    setBoardVolume(world, 0.0f);
+    world.setTimeScale(0.0f);
+}
+
+void resumeRide(World& world) {
+    world.require("gamemenu").transform().setLocalPosition(kMenuHidden);
+    setTurbo(world, 0.2f, 1);
+    Component& bike = bikeControl(world);
+    Object& mopo = bike.object();
+    bike.setEnabled(true);
+    mopo.requireComponent<Rigidbody>().isKinematic = false;
+    mopo.transform().child(0).object().setActive(true);
+    write(bike, "ready", 1);
+    write(bike, "Wheelie", read(bike, "wheelieoli"));
+    setBoardVolume(world, 1.0f);
+    world.setTimeScale(1.0f);
+}
+
+} // namespace ks
