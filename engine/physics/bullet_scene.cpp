@@ -391,6 +391,12 @@ void PhysicsWorld::Impl::syncCollider(ColliderRecord& r) {
     if (!moved || !r.shape)
         return;
     r.version = version;
+    // A collider moved under another body (or out from under its own) changes hands.
+    bool onBodyObject = r.body && &c.object() == &r.body->rigidbody->object();
+    if (!onBodyObject && recordOf(bodyAbove(t)) != r.body) {
+        bindCollider(r);
+        return;
+    }
     if (r.object) {
         placeOwnObject(r);
         return;

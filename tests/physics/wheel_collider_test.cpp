@@ -113,5 +113,35 @@ TEST_F(WheelColliderTest, WheelInTheAirSpinsFreelyAndHangsFullyExtended) {
     EXPECT_NEAR(glm::length(bike.body->velocity()), 0.0f, 1e-5f) << "no ground, no force";
 }
 
+TEST_F(WheelColliderTest, SteeredWheelTurnsItsPoseAndPullsTheBikeAside) {
+    steps(50);
+    drive(200.0f, 100);
+    bike.rear->motorTorque = 0.0f;
+    bike.front->steerAngle = 10.0f;
+    steps(20);
+    Vec3 position;
+    Quat rotation;
+    bike.front->getWorldPose(position, rotation);
+    // The axle (own x) turns with the steer only; the spin turns about it.
+    float turn = glm::degrees(std::acos(glm::dot(rotation * kRight, bike.root->transform().right())));
+    EXPECT_NEAR(turn, 10.0f, 0.5f);
+    EXPECT_GT(std::fabs(bike.body->velocity().z), 0.1f) << "the steered tyre pushes the bike sideways";
+    WheelHit hit;
+    ASSERT_TRUE(bike.rear->getGroundHit(hit));
+    EXPECT_GT(std::fabs(hit.sidewaysSlip), 0.01f) << "the rear tyre is dragged sideways";
+}
+
+TEST_F(WheelColliderTest, DisabledWheelsLetTheBodyDown) {
+    steps(100);
+    bike.front->setEnabled(false);
+    bike.rear->setEnabled(false);
+    steps(100);
+    EXPECT_FALSE(bike.front->isGrounded());
+    EXPECT_NEAR(bike.root->transform().position().y, 0.15f, 0.02f) << "the body's own box meets the road";
+    bike.front->setEnabled(true);
+    bike.rear->setEnabled(true);
+    EXPECT_FALSE(bike.front->isGrounded()) << "its origin sank into the road: no ray can start there";
+}
+
 } // namespace
 } // namespace ks::test
