@@ -72,6 +72,20 @@ public:
         return *this;
     }
 
+    /// A data member of a plain struct member (a settings block), shown under its own name.
+    template <class S, class M> Describe& field(std::string n, S T::*outer, M S::*inner) {
+        FieldInfo f;
+        f.name = std::move(n);
+        f.kind = kindFor<M>();
+        f.get = [outer, inner](const Component& c) { return Value(static_cast<const T&>(c).*outer.*inner); };
+        f.set = [outer, inner](Component& c, const Value& v) {
+            if (auto conv = convertValue(v, kindFor<M>()))
+                static_cast<T&>(c).*outer.*inner = std::get<M>(*conv);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
     /// A method without arguments.
     Describe& method(std::string n, void (T::*fn)()) {
         info_.methods.push_back(

@@ -248,7 +248,7 @@ public:
     /// Starts the deferred look-up of the ride objects (1 s of game time).
     void findparts2();
     /// Builds the wheel collider of one wheel model on a new child of the bike.
-    WheelComponent SetWheelComponent(Object& wheel, Object* axle, bool drive, float maxSteer, float pos_y);
+    WheelComponent SetWheelComponent(Object& wheel, Object& axle, bool drive, float maxSteer, float pos_y);
     /// One gear up or down, unless a shift is locked out.
     void ShiftUp();
     void ShiftDown();
@@ -272,6 +272,8 @@ private:
     void readNitro();
     void placeButtons();
     void readDurability();
+
+    void tuneWheelCollider(WheelCollider& c, int suspensionLevel);
 
     // Frame.
     void tyreNeedleAndEngineText() {} // tyre temperature needle and engine percentage text
@@ -315,10 +317,24 @@ private:
     void spinWheel(WheelComponent& w);
     void groundContact(int index, WheelComponent& w, const WheelHit& hit, Vec3& axlePos);
     void wheelParticles(int index, WheelComponent& w, const WheelHit& hit);
+    Object& wheelParticle(int index, WheelComponent& w);
+    void wheelspinOrClear(int index, WheelComponent& w, ParticleSystem& ps, AudioSource& sound);
+    bool surface(const WheelHit& hit, ParticleSystem& ps, AudioSource& sound);
+    void groundSoundAndDust(int index, const WheelHit& hit, bool rolling, ParticleSystem& ps,
+                            AudioSource& sound);
+    static void playIfQuiet(AudioSource& sound);
     void airborne(int index, WheelComponent& w, Vec3& axlePos);
     void setSkidmarks(WheelComponent& w, bool on);
 
+    // Contacts.
+    void crashSoundAndObstacles() {} // crash sound, obstacle hits and the knock-over
+    void finishAndTriggers() {}      // finish line, lava and the other trigger zones
+    void tailScratchContact() {}     // tail scratch while the tail touches the ground
+    void backfire() {}               // exhaust backfire with its flame and sound
+
     float ratio(int gear) const;
+    int efficiencyBand() const;
+    void driveWheel(WheelCollider& c, float torque);
     int gearCount() const { return static_cast<int>(bikeSetting.gears.size()); }
     float wheelFeedback_ = 0.0f;
 };

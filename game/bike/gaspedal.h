@@ -1,0 +1,12 @@
+#pragma once
+// The gas pedal's marker on the ride's gas button; the button's own binding does the work.
+#include "engine/core/world.h"
+
+namespace ks {
+
+class gaspedal : public Component {
+public:
+    KS_COMPONENT(gaspedal)
+};
+
+} // namespace ks

@@ -1,0 +1,26 @@
+#include "game/bike/saved_values.h"
+
+#include "engine/core/log.h"
+#include "engine/core/preferences.h"
+
+namespace ks {
+
+int savedBikeIndex(const PreferenceStore& prefs) {
+    int bike = prefs.getInt("mopo");
+    if (bike < 0 || bike > kLastBike) {
+        log::warn("saved bike {} is not a bike of the garage; riding bike 0", bike);
+        return 0;
+    }
+    return bike;
+}
+
+float savedDivisor(const PreferenceStore& prefs, const std::string& key) {
+    float value = prefs.getFloat(key);
+    if (!(value > 0.0f)) {
+        log::warn("saved '{}' is {}; counting it as 1.0", key, value);
+        return 1.0f;
+    }
+    return value;
+}
+
+} // namespace ks
