@@ -1,0 +1,79 @@
+#pragma once
+// Helpers of the effect tests: stepping the real loop and stand-ins for the components of other game
+// folders that the effects reach by name.
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace ks::test {
+
+/// Runs `n` frames of exactly one fixed step each.
+inline void steps(World& world, int n) {
+    for (int i = 0; i < n; ++i)
+        world.frame(World::kFixedStep);
+}
+
+/// Registered as "sound1": records the sound board operations it is asked for.
+struct SoundBoardStandIn : Component {
+    KS_COMPONENT(SoundBoardStandIn)
+    std::vector<std::string> played;
+    void soitatail() { played.push_back("soitatail"); }
+};
+inline void SoundBoardStandIn::describe(Describe<SoundBoardStandIn>& d) {
+    d.name("sound1").method("soitatail", &SoundBoardStandIn::soitatail);
+}
+
+/// Registered as "bikespawn": records the stunt pop-ups shown and the `coins` each was shown with.
+struct SpawnerStandIn : Component {
+    KS_COMPONENT(SpawnerStandIn)
+    int coins = 0;
+    std::vector<int> shown;
+    void spawnstuntcoins5() { shown.push_back(coins); }
+};
+inline void SpawnerStandIn::describe(Describe<SpawnerStandIn>& d) {
+    d.name("bikespawn").field("coins", &SpawnerStandIn::coins);
+    d.method("spawnstuntcoins5", &SpawnerStandIn::spawnstuntcoins5);
+}
+
+/// Registered as "BikeControl": only the wheel spin flag.
+struct BikeControlStandIn : Component {
+    KS_COMPONENT(BikeControlStandIn)
+    int suttaa = 0;
+};
+inline void BikeControlStandIn::describe(Describe<BikeControlStandIn>& d) {
+    d.name("BikeControl").field("suttaa", &BikeControlStandIn::suttaa);
+}
+
+/// Collects what the engine logs while it lives.
+class LogLines {
+public:
+    LogLines() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256)) {
+        sink_->set_pattern("%v");
+        spdlog::default_logger()->sinks().push_back(sink_);
+    }
+    ~LogLines() {
+        auto& sinks = spdlog::default_logger()->sinks();
+        sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
+    }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+
+    /// How many lines so far contain `text`.
+    int count(const std::string& text) const {
+        auto lines = sink_->last_formatted();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(text) != std::string::npos;
+        }));
+    }
+
+private:
+    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
+};
+
+} // namespace ks::test
