@@ -57,7 +57,7 @@ public:
     void attach(Component& c);
     /// It stopped being live; it leaves after the current step, and no more hooks name it.
     void detach(Component& c);
-    /// The live rigid body a collider or wheel at `t` belongs to, or nullptr.
+    /// The live rigid body a collider or wheel belongs to (the nearest up its hierarchy), or nullptr.
     Rigidbody* bodyAbove(const Component& c) const;
 
     /// The physics world of a world, or nullptr.
