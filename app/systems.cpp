@@ -1,10 +1,12 @@
 #include "app/systems.h"
 
+#include "app/key_shortcuts.h"
 #include "app/watch.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/nav/nav_mesh_world.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/prefs/save_game.h"
 #include "engine/ui/ui_system.h"
@@ -15,12 +17,15 @@ void installSystems(World& world, const Options& options, Backends backends, std
     Input& input = world.addSystem(std::make_unique<Input>());
     // The UI reads the frame's touches, so it comes right after the input.
     world.addSystem(std::make_unique<UiSystem>());
+    // The keyboard presses the ride's controls as a finger would, in every run (scripts send keys too).
+    world.addSystem(std::make_unique<KeyShortcuts>(content::keyShortcuts()));
     if (!backends.renderer)
         backends.renderer = std::make_unique<NullRenderer>();
     input.setScreen(backends.renderer->width(), backends.renderer->height(), 96.0f);
     world.addSystem(std::move(backends.renderer));
     world.addSystem(makeAudioSystem(options.headless));
     // Simulation services exist before any scene is built: components join them when they wake.
+    world.addSystem(std::make_unique<PhysicsWorld>());
     world.addSystem(std::make_unique<Physics2DWorld>());
     world.addSystem(std::make_unique<NavMeshWorld>());
     if (!options.watches.empty())

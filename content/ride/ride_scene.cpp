@@ -1,0 +1,131 @@
+#include "content/ride/ride_scene.h"
+
+#include "content/bikes/bike_model.h"
+#include "content/common/shape.h"
+#include "content/content.h"
+#include "content/ride/ride_hud.h"
+#include "content/ride/ride_sounds.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/primitives.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/bike/BikeCamera.h"
+#include "game/bike/BikeControl.h"
+
+namespace ks::content {
+
+namespace {
+
+/// The course's meshes and materials, made once per run.
+struct Course {
+    std::shared_ptr<Material> road = Material::create("road", Vec4(0.22f, 0.22f, 0.24f, 1));
+    std::shared_ptr<Material> grass = Material::create("grass", Vec4(0.3f, 0.5f, 0.2f, 1));
+    std::shared_ptr<Material> stripe = Material::create("stripe", Vec4(0.95f, 0.95f, 0.9f, 1));
+    std::shared_ptr<Material> post = Material::create("post", Vec4(0.9f, 0.3f, 0.1f, 1));
+    std::shared_ptr<Material> sky = Material::skyGradient(
+        "ridesky", Vec4(0.25f, 0.45f, 0.8f, 1), Vec4(0.8f, 0.87f, 0.95f, 1), Vec4(0.3f, 0.35f, 0.25f, 1));
+};
+
+/// What the ride scene keeps between loads: the course look and the sounds, made on the first ride.
+struct RideAssets {
+    Course course;
+    std::shared_ptr<const RideClips> clips;
+};
+
+/// Road and verges start this far behind the spawn place.
+constexpr float kRunUp = 100.0f;
+/// Distance between the marker posts beside the road, metres.
+constexpr float kPostSpacing = 50.0f;
+
+void ground(World& world, const char* name, const char* tag, Vec3 centre, Vec3 size,
+            const std::shared_ptr<Material>& m) {
+    Object& o = shape(world, name, primitives::box(size), m, nullptr, centre);
+    o.setTag(tag);
+    o.addComponent<BoxCollider>().size = size;
+}
+
+void addCourse(World& world, const Course& c) {
+    float length = kCourseLength + kRunUp;
+    float midX = length / 2 - kRunUp;
+    // Top faces at y = 0 (road) and just below it (verges), so the road draws over them.
+    ground(world, "street", "street", Vec3(midX, -0.5f, 0), Vec3(length, 1, 6), c.road);
+    ground(world, "grass far", "Grass", Vec3(midX, -0.52f, 23), Vec3(length, 1, 40), c.grass);
+    ground(world, "grass near", "Grass", Vec3(midX, -0.52f, -23), Vec3(length, 1, 40), c.grass);
+    shape(world, "centre line", primitives::box(Vec3(length, 0.01f, 0.12f)), c.stripe, nullptr,
+          Vec3(midX, 0.005f, 1.5f));
+    auto postMesh = primitives::box(Vec3(0.12f, 1.0f, 0.12f));
+    for (float x = 0; x <= kCourseLength; x += kPostSpacing)
+        shape(world, "marker", postMesh, c.post, nullptr, Vec3(x, 0.5f, 3.6f));
+}
+
+void addLights(World& world) {
+    Object& sun = place(world, "Directional Light", nullptr, Vec3(0, 20, 0), Vec3(50, -30, 0));
+    auto& l = sun.addComponent<Light>();
+    l.colour = Vec4(1.0f, 0.96f, 0.88f, 1);
+    l.shadows = ShadowType::Soft;
+    l.shadowResolution = ShadowResolution::High;
+}
+
+Object& addCamera(World& world, const Course& c) {
+    // Side-on from the near verge, looking along +z at the course; the camera only slides along x.
+    Object& o = place(world, "Main Camera", nullptr, Vec3(3, 1.7f, -7.5f), Vec3(6, 0, 0));
+    o.setTag("MainCamera");
+    auto& cam = o.addComponent<Camera>();
+    cam.fieldOfView = 65.0f;
+    cam.farClip = 600.0f;
+    cam.sky = c.sky;
+    o.addComponent<AudioListener>();
+    return o;
+}
+
+/// The player's bike at the spawn place, as the bike spawner will place it.
+BikeControl& addBike(World& world, Vec3 spawn) {
+    Object& bike = world.instantiate(kFirstRideBike);
+    bike.setName("mopo");
+    bike.transform().setPosition(spawn);
+    bike.transform().setLocalEulerAngles(Vec3(0, 90, 0));
+    auto& drive = bike.requireComponent<BikeControl>();
+    // No drag heat holds this bike at a start line: it is released from the start.
+    drive.alko = 1;
+    return drive;
+}
+
+/// The camera's binding to the bike, set as scene values (what the spawner's hand-over will do).
+void bindCamera(Object& camera, BikeControl& bike, const RideGauges& gauges) {
+    auto& c = camera.addComponent<BikeCamera>();
+    c.BikeUI.tachometerNeedle = gauges.tachometerNeedle;
+    c.BikeUI.speedText = gauges.speedText;
+    c.BikeUI.GearText = gauges.gearText;
+    c.target = bike.object();
+    c.bikeScript = bike;
+    c.myRigidbody = bike.object().getComponent<Rigidbody>();
+    c.cameraSwitchView = bike.bikeSetting.cameraSwitchView;
+    c.BikerMan = bike.bikeSetting.bikerMan;
+}
+
+void buildRide(World& world, RideAssets& assets) {
+    if (!assets.clips)
+        assets.clips = RideClips::make();
+    addCourse(world, assets.course);
+    addLights(world);
+    Object& camera = addCamera(world, assets.course);
+    RideGauges gauges = buildRideHud(world, camera);
+    buildRideSounds(world, *assets.clips);
+    world.create("bikespawn");
+    world.create("gamelogic");
+    Object& spawn = place(world, "spawnplace", nullptr, Vec3(0, restingHeight(bikeModels()[0]), 0));
+    bindCamera(camera, addBike(world, spawn.transform().position()), gauges);
+}
+
+} // namespace
+
+void registerRideScene(World& world) {
+    auto assets = std::make_shared<RideAssets>();
+    world.registerScene(kRideScene, "ride", [assets](World& w) { buildRide(w, *assets); });
+}
+
+} // namespace ks::content
