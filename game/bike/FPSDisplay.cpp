@@ -1,7 +1,7 @@
 #include "game/bike/FPSDisplay.h"
 
-#include "engine/input/input.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/ui_system.h"
 #include "game/common/number_format.h"
 
 namespace ks {
@@ -16,9 +16,12 @@ void FPSDisplay::update() {
 }
 
 void FPSDisplay::onGui() {
-    const Input* input = world().system<Input>();
-    int w = input ? input->screenWidth() : 0;
-    int h = input ? input->screenHeight() : 0;
+    const UiSystem* ui = world().system<UiSystem>();
+    if (!ui)
+        return;
+    Vec2 screen = ui->screenSize(world());
+    int w = static_cast<int>(screen.x);
+    int h = static_cast<int>(screen.y);
     gui::Rect rect{0.0f, static_cast<float>(h / 3), static_cast<float>(w), static_cast<float>(h * 2 / 100)};
     gui::Style style;
     style.fontSize = h * 2 / 40;
