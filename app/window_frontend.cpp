@@ -7,6 +7,7 @@
 #include "app/run.h"
 #include "app/stop_signal.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
 
 namespace ks::app {
 
@@ -43,10 +44,15 @@ int runWindowed(const Options& options) {
     if (int code = run.start(std::move(backends)))
         return code;
     Input* input = run.world().system<Input>();
+    UiSystem* ui = run.world().system<UiSystem>();
+    auto typed = [ui](std::string text) {
+        if (ui)
+            ui->feedText(std::move(text));
+    };
     Clock::time_point last = Clock::now();
     float delta = 1.0f / 60.0f;
     while (run.running()) {
-        if (!window->pollEvents(input) || stop.raised())
+        if (!window->pollEvents(input, typed) || stop.raised())
             break;
         run.frame(delta);
         delta = nextDelta(last);

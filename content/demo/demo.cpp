@@ -1,5 +1,7 @@
 #include "content/demo/demo.h"
 
+#include "content/demo/demo_ui.h"
+
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -76,7 +78,7 @@ void addGround(World& world, const Palette& p) {
 }
 
 /// A bike built from primitives, side-on along +x.
-void addBike(World& world, const Palette& p) {
+Object& addBike(World& world, const Palette& p) {
     Object& bike = world.create("demobike");
     bike.setTag("Player");
     Transform* t = &bike.transform();
@@ -116,6 +118,7 @@ void addBike(World& world, const Palette& p) {
     smoke.material = p.smoke;
     smoke.material->shading = Shading::Unlit;
     smoke.material->blend = Blend::Alpha;
+    return bike;
 }
 
 void buildDemo(World& world) {
@@ -123,7 +126,9 @@ void buildDemo(World& world) {
     addCamera(world);
     addLights(world);
     addGround(world, palette);
-    addBike(world, palette);
+    Object& bike = addBike(world, palette);
+    addDemoSound(world, bike);
+    addDemoUi(world);
 }
 
 } // namespace

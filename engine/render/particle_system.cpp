@@ -114,7 +114,8 @@ void ParticleSystem::describe(Describe<ParticleSystem>& d) {
         .field("maxParticles", &ParticleSystem::maxParticles)
         .method("play", &ParticleSystem::play)
         .method("stop", &ParticleSystem::stop)
-        .method("clear", &ParticleSystem::clear);
+        .method("clear", &ParticleSystem::clear)
+        .method("setRate", &ParticleSystem::setRate);
 }
 
 } // namespace ks

@@ -63,6 +63,8 @@ public:
     void stop();
     /// Removes every live particle.
     void clear();
+    /// Sets the emission rate, particles per second (negative counts as 0).
+    void setRate(float perSecond) { rate = perSecond > 0.0f ? perSecond : 0.0f; }
     /// Emits `count` particles at once.
     void emit(int count);
     /// Emitting (between play and stop, or until a non-looping cycle ends).

@@ -99,11 +99,13 @@ Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Window::~Window() = default;
 
-bool Window::pollEvents(Input* input) {
+bool Window::pollEvents(Input* input, const std::function<void(std::string)>& onText) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
             impl_->closed = true;
+        if (e.type == SDL_TEXTINPUT && onText)
+            onText(e.text.text);
         if (!input)
             continue;
         switch (e.type) {

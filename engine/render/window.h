@@ -1,6 +1,7 @@
 #pragma once
 // Window: the game's window and its OpenGL 3.3 context, and the bridge from window events
 // (mouse as touch 0, keyboard, size) to the Input system. Hidden windows serve offscreen drawing.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,8 +29,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Feeds the pending window events to `input` (may be nullptr); false once the window was closed.
-    bool pollEvents(Input* input);
+    /// Feeds the pending window events to `input` (may be nullptr) and typed text (UTF-8) to `onText`;
+    /// false once the window was closed.
+    bool pollEvents(Input* input, const std::function<void(std::string)>& onText = {});
     /// Size of the GL drawable, pixels.
     int drawableWidth() const;
     int drawableHeight() const;
