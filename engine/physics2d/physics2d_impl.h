@@ -17,8 +17,9 @@ namespace ks {
 
 class World;
 
-/// A Box2D body and the component values last applied to it.
-struct BodyRecord {
+/// A Box2D body and the component values last applied to it (named apart from the 3D world's record,
+/// so a program linking both keeps one definition of each).
+struct Body2DRecord {
     Rigidbody2D* rigidbody = nullptr; // nullptr: the static stand of a lone collider
     Object* object = nullptr;         // whose transform the body follows
     b2Body* body = nullptr;
@@ -41,22 +42,22 @@ struct BodyRecord {
 struct FixtureRecord {
     std::uint64_t id = 0;
     Collider2D* collider = nullptr;
-    BodyRecord* target = nullptr;      // the rigidbody it moves with, or nullptr
-    std::unique_ptr<BodyRecord> stand; // its own static body when it has no rigidbody
+    Body2DRecord* target = nullptr;      // the rigidbody it moves with, or nullptr
+    std::unique_ptr<Body2DRecord> stand; // its own static body when it has no rigidbody
     b2Fixture* fixture = nullptr;
     ColliderShape2D shape;
     Vec2 scale{1.0f, 1.0f};
     bool trigger = false;
     bool warned = false;
-    BodyRecord* body() const { return target ? target : stand.get(); }
+    Body2DRecord* body() const { return target ? target : stand.get(); }
 };
 
 /// A joint's Box2D link.
 struct JointRecord {
     Joint2D* joint = nullptr;
     b2Joint* link = nullptr;
-    BodyRecord* own = nullptr;
-    BodyRecord* other = nullptr;
+    Body2DRecord* own = nullptr;
+    Body2DRecord* other = nullptr;
     bool warned = false;
 };
 
@@ -76,28 +77,28 @@ struct Physics2DWorld::Impl : b2ContactListener {
 
     b2World world;
     std::uint64_t nextId = 1;
-    std::vector<std::unique_ptr<BodyRecord>> bodies;
+    std::vector<std::unique_ptr<Body2DRecord>> bodies;
     std::vector<std::unique_ptr<FixtureRecord>> fixtures;
     std::vector<std::unique_ptr<JointRecord>> joints;
     bool topologyDirty = false;
     std::vector<ContactEvent> events;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> overlaps; // trigger pairs touching, sorted
 
-    BodyRecord* recordOf(const Rigidbody2D* rb) const;
-    BodyRecord* ownerOf(const Collider2D& collider) const;
-    void destroyBody(BodyRecord& record);
+    Body2DRecord* recordOf(const Rigidbody2D* rb) const;
+    Body2DRecord* ownerOf(const Collider2D& collider) const;
+    void destroyBody(Body2DRecord& record);
     void destroyFixture(FixtureRecord& record);
     void destroyLink(JointRecord& record);
 
     // Before the step.
     void prepare();
-    void createBody(BodyRecord& record);
+    void createBody(Body2DRecord& record);
     void attachFixtures();
     void syncFixture(FixtureRecord& record);
-    void createFixture(FixtureRecord& record, BodyRecord& body);
-    void syncBody(BodyRecord& record);
-    void syncPose(BodyRecord& record);
-    void applyMass(BodyRecord& record);
+    void createFixture(FixtureRecord& record, Body2DRecord& body);
+    void syncBody(Body2DRecord& record);
+    void syncPose(Body2DRecord& record);
+    void applyMass(Body2DRecord& record);
     void syncJoint(JointRecord& record);
     b2Joint* createLink(JointRecord& record);
 

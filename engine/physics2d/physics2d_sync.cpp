@@ -65,7 +65,7 @@ void Physics2DWorld::Impl::prepare() {
         syncJoint(*j);
 }
 
-void Physics2DWorld::Impl::createBody(BodyRecord& record) {
+void Physics2DWorld::Impl::createBody(Body2DRecord& record) {
     const Rigidbody2D* rb = record.rigidbody;
     b2BodyDef def;
     def.type = rb ? toBox2d(rb->bodyType) : b2_staticBody;
@@ -84,7 +84,7 @@ void Physics2DWorld::Impl::createBody(BodyRecord& record) {
 void Physics2DWorld::Impl::attachFixtures() {
     topologyDirty = false;
     for (auto& f : fixtures) {
-        BodyRecord* owner = ownerOf(*f->collider);
+        Body2DRecord* owner = ownerOf(*f->collider);
         if (owner && !owner->body)
             owner = nullptr;
         if (owner == f->target && (owner || f->stand))
@@ -114,10 +114,10 @@ void Physics2DWorld::Impl::syncFixture(FixtureRecord& record) {
     if (record.fixture && (shape != record.shape || scale != record.scale || c.isTrigger != record.trigger))
         destroyFixture(record);
     if (!record.target && !record.stand) {
-        record.stand = std::make_unique<BodyRecord>();
+        record.stand = std::make_unique<Body2DRecord>();
         record.stand->object = &c.object();
     }
-    BodyRecord& body = *record.body();
+    Body2DRecord& body = *record.body();
     if (!body.body)
         createBody(body);
     if (!body.rigidbody)
@@ -128,7 +128,7 @@ void Physics2DWorld::Impl::syncFixture(FixtureRecord& record) {
     record.fixture->SetRestitution(c.bounciness);
 }
 
-void Physics2DWorld::Impl::createFixture(FixtureRecord& record, BodyRecord& body) {
+void Physics2DWorld::Impl::createFixture(FixtureRecord& record, Body2DRecord& body) {
     Collider2D& c = *record.collider;
     ColliderShape2D shape = c.shape();
     Vec3 lossy = c.transform().lossyScale();
@@ -161,7 +161,7 @@ void Physics2DWorld::Impl::createFixture(FixtureRecord& record, BodyRecord& body
     body.massDirty = true;
 }
 
-void Physics2DWorld::Impl::syncBody(BodyRecord& record) {
+void Physics2DWorld::Impl::syncBody(Body2DRecord& record) {
     Rigidbody2D& rb = *record.rigidbody;
     b2Body& body = *record.body;
     if (rb.bodyType != record.type) {
@@ -199,7 +199,7 @@ void Physics2DWorld::Impl::syncBody(BodyRecord& record) {
     rb.impulse_ = Vec2(0.0f);
 }
 
-void Physics2DWorld::Impl::applyMass(BodyRecord& record) {
+void Physics2DWorld::Impl::applyMass(Body2DRecord& record) {
     Rigidbody2D& rb = *record.rigidbody;
     record.mass = rb.mass;
     record.massDirty = false;
@@ -227,7 +227,7 @@ void Physics2DWorld::Impl::applyMass(BodyRecord& record) {
     record.body->SetMassData(&data);
 }
 
-void Physics2DWorld::Impl::syncPose(BodyRecord& record) {
+void Physics2DWorld::Impl::syncPose(Body2DRecord& record) {
     Transform& t = record.object->transform();
     std::uint64_t version = t.worldVersion();
     if (record.poseKnown && version == record.poseVersion)
@@ -250,8 +250,8 @@ void Physics2DWorld::Impl::syncPose(BodyRecord& record) {
 
 void Physics2DWorld::Impl::syncJoint(JointRecord& record) {
     Joint2D& joint = *record.joint;
-    BodyRecord* own = recordOf(joint.object().getComponent<Rigidbody2D>());
-    BodyRecord* other = recordOf(joint.connectedBody.peek());
+    Body2DRecord* own = recordOf(joint.object().getComponent<Rigidbody2D>());
+    Body2DRecord* other = recordOf(joint.connectedBody.peek());
     if (record.link && record.own == own && record.other == other)
         return;
     destroyLink(record);

@@ -68,7 +68,7 @@ void Physics2DWorld::sceneUnloaded(World&) {
 void Physics2DWorld::add(Rigidbody2D& body) {
     if (impl_->recordOf(&body))
         return;
-    auto record = std::make_unique<BodyRecord>();
+    auto record = std::make_unique<Body2DRecord>();
     record->rigidbody = &body;
     record->object = &body.object();
     impl_->bodies.push_back(std::move(record));
@@ -76,11 +76,11 @@ void Physics2DWorld::add(Rigidbody2D& body) {
 }
 
 void Physics2DWorld::remove(Rigidbody2D& body) {
-    BodyRecord* record = impl_->recordOf(&body);
+    Body2DRecord* record = impl_->recordOf(&body);
     if (!record)
         return;
     impl_->destroyBody(*record);
-    eraseRecord(impl_->bodies, &body, &BodyRecord::rigidbody);
+    eraseRecord(impl_->bodies, &body, &Body2DRecord::rigidbody);
     impl_->topologyDirty = true;
 }
 
@@ -122,7 +122,7 @@ Rigidbody2D* Physics2DWorld::bodyOf(const Collider2D& collider) const {
     FixtureRecord* record = findRecord(impl_->fixtures, &collider, &FixtureRecord::collider);
     if (record && record->target)
         return record->target->rigidbody;
-    BodyRecord* owner = impl_->ownerOf(collider);
+    Body2DRecord* owner = impl_->ownerOf(collider);
     return owner ? owner->rigidbody : nullptr;
 }
 
@@ -133,19 +133,19 @@ bool Physics2DWorld::linked(const Joint2D& joint) const {
 
 // ---- records -----------------------------------------------------------------------------------
 
-BodyRecord* Physics2DWorld::Impl::recordOf(const Rigidbody2D* rb) const {
-    return rb ? findRecord(bodies, rb, &BodyRecord::rigidbody) : nullptr;
+Body2DRecord* Physics2DWorld::Impl::recordOf(const Rigidbody2D* rb) const {
+    return rb ? findRecord(bodies, rb, &Body2DRecord::rigidbody) : nullptr;
 }
 
-BodyRecord* Physics2DWorld::Impl::ownerOf(const Collider2D& collider) const {
+Body2DRecord* Physics2DWorld::Impl::ownerOf(const Collider2D& collider) const {
     for (Transform* t = &collider.transform(); t; t = t->parent())
         for (Rigidbody2D* rb : t->object().getComponents<Rigidbody2D>())
-            if (BodyRecord* record = recordOf(rb))
+            if (Body2DRecord* record = recordOf(rb))
                 return record;
     return nullptr;
 }
 
-void Physics2DWorld::Impl::destroyBody(BodyRecord& record) {
+void Physics2DWorld::Impl::destroyBody(Body2DRecord& record) {
     // Box2D frees a body's joints and fixtures with it; forget them first.
     for (auto& j : joints)
         if (j->own == &record || j->other == &record)
@@ -163,7 +163,7 @@ void Physics2DWorld::Impl::destroyBody(BodyRecord& record) {
 }
 
 void Physics2DWorld::Impl::destroyFixture(FixtureRecord& record) {
-    BodyRecord* body = record.body();
+    Body2DRecord* body = record.body();
     if (record.fixture && body && body->body) {
         body->body->DestroyFixture(record.fixture);
         body->massDirty = true;
