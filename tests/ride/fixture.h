@@ -1,0 +1,37 @@
+#pragma once
+// The ride scene in-process with the systems a headless run installs, a fresh in-memory save with the
+// garage's statistics written, and a fixed seed.
+#include <sstream>
+
+#include "app/options.h"
+#include "app/systems.h"
+#include "content/content.h"
+#include "engine/core/preferences.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "game/bike/BikeControl.h"
+
+namespace ks::test {
+
+struct RideScene {
+    World world;
+    app::Options options;
+    std::ostringstream watch;
+
+    /// `arvospeed` is the top speed the garage would have stored.
+    explicit RideScene(int arvospeed = 100, int arvoacc = 60) {
+        options.headless = true;
+        content::registerAll(world);
+        app::installSystems(world, options, {}, watch);
+        world.prefs().setInt("arvospeed", arvospeed);
+        world.prefs().setInt("arvoacc", arvoacc);
+        world.random().seed(1);
+        world.loadSceneNow(content::kRideScene);
+    }
+
+    BikeControl& bike() { return world.require("mopo").requireComponent<BikeControl>(); }
+    Input& input() { return *world.system<Input>(); }
+    void run(float seconds) { world.advance(seconds); }
+};
+
+} // namespace ks::test

@@ -1,0 +1,152 @@
+// The ride test scene in-process: its named objects, the bike and camera as the scene sets them up, the
+// on-screen controls and their keyboard shortcuts reaching the bike, and the bike holding the course.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/input/pointer_target.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/ui/text.h"
+#include "fixture.h"
+#include "game/bike/BikeCamera.h"
+
+namespace ks {
+namespace {
+
+using test::RideScene;
+
+TEST(RideScene, HasEveryObjectTheRideLooksUp) {
+    RideScene s;
+    for (const char* name : {"Main Camera", "Canvas",          "Tachometer",  "rengasneedle", "warninglight",
+                             "failtext",    "current wheelie", "bikespawn",   "spawnplace",   "nitrobutton",
+                             "brakepoint",  "Brake",           "brakepoint2", "plusgear",     "Gas",
+                             "shiftbutton", "LowCrashSound",   "sound1",      "sound3",       "sound4",
+                             "sound5",      "boostmittari",    "boostneedle", "gamelogic",    "mopo",
+                             "Player",      "WheelFront",      "WheelBack",   "MainBody",     "tuli",
+                             "street"})
+        EXPECT_NE(s.world.find(name), nullptr) << name;
+    EXPECT_EQ(s.world.find("mopo1manki"), nullptr) << "the instance is renamed";
+    EXPECT_FALSE(s.world.findAllWithTag("Grass").empty());
+}
+
+TEST(RideScene, BikeRestsOnItsWheelCollidersOnTheCoursePlane) {
+    RideScene s;
+    BikeControl& bike = s.bike();
+    Transform& t = bike.transform();
+    EXPECT_EQ(bike.alko, 1) << "released at the start: no drag heat holds it";
+    EXPECT_EQ(bike.object().requireComponent<Rigidbody>().constraints,
+              FreezePositionZ | FreezeRotationX | FreezeRotationY);
+    s.run(1.5f);
+    EXPECT_EQ(bike.ready, 1);
+    EXPECT_LT(bike.speed, 1.0f) << "placed at its resting height, it does not roll off on its own";
+    for (const char* name : {"WheelFrontWheelCollider", "WheelBackWheelCollider"}) {
+        Transform* c = t.find(name);
+        ASSERT_NE(c, nullptr) << name;
+        auto& wheel = c->object().requireComponent<WheelCollider>();
+        EXPECT_FLOAT_EQ(wheel.radius, bike.bikeWheels.setting.Radius) << name;
+        EXPECT_TRUE(wheel.isGrounded()) << name;
+    }
+}
+
+TEST(RideScene, CameraAndGaugesFollowTheBike) {
+    RideScene s;
+    auto& camera = s.world.require("Main Camera").requireComponent<BikeCamera>();
+    EXPECT_EQ(camera.target.peek(), &s.bike().object());
+    EXPECT_EQ(camera.cameraSwitchView.size(), s.bike().bikeSetting.cameraSwitchView.size());
+    s.bike().accelFwd = 1.0f;
+    s.run(3.0f);
+    ASSERT_TRUE(camera.BikeUI.speedText && camera.BikeUI.GearText && camera.BikeUI.tachometerNeedle);
+    EXPECT_EQ(camera.BikeUI.speedText->text, std::to_string(static_cast<int>(s.bike().speed)));
+    EXPECT_NE(camera.BikeUI.GearText->text, "N");
+    EXPECT_NEAR(camera.transform().position().x, s.bike().transform().position().x + BikeCamera::kLead, 1.0f);
+}
+
+/// What a control or key writes on the bike, read back as a float.
+struct Reading {
+    const char* what;
+    std::function<float(const BikeControl&)> read;
+    float down;
+};
+
+const Reading kGas{"Gas", [](const BikeControl& b) { return b.accelFwd; }, 1.0f};
+const Reading kBrake{"Brake", [](const BikeControl& b) { return b.accelBack; }, -1.0f};
+const Reading kLean{"shiftbutton", [](const BikeControl& b) { return b.shift ? 1.0f : 0.0f; }, 1.0f};
+const Reading kNitro{"nitrobutton", [](const BikeControl& b) { return b.nos; }, 1.0f};
+
+TEST(RideScene, PedalsSendTheirDownAndUpValuesToTheBike) {
+    RideScene s;
+    for (const Reading& c : {kGas, kBrake, kLean, kNitro}) {
+        Object& control = s.world.require(c.what);
+        for (auto& component : control.components())
+            if (auto* p = dynamic_cast<PointerTarget*>(component.get()))
+                p->pointerDown();
+        EXPECT_EQ(c.read(s.bike()), c.down) << c.what << " held";
+        for (auto& component : control.components())
+            if (auto* p = dynamic_cast<PointerTarget*>(component.get()))
+                p->pointerUp();
+        EXPECT_EQ(c.read(s.bike()), 0.0f) << c.what << " released";
+    }
+}
+
+TEST(RideScene, KeysPressTheControls) {
+    struct Case {
+        Key key;
+        Reading input;
+    };
+    for (Case c : {Case{Key::Right, kGas}, Case{Key::D, kGas}, Case{Key::Left, kBrake}, Case{Key::A, kBrake},
+                   Case{Key::Up, kLean}, Case{Key::W, kLean}}) {
+        RideScene s;
+        s.input().keyDown(c.key);
+        s.world.frame(1.0f / 60.0f);
+        EXPECT_EQ(c.input.read(s.bike()), c.input.down) << keyName(c.key) << " down";
+        s.input().keyUp(c.key);
+        s.world.frame(1.0f / 60.0f);
+        EXPECT_EQ(c.input.read(s.bike()), 0.0f) << keyName(c.key) << " up";
+    }
+}
+
+TEST(RideScene, ControlStaysHeldUntilItsLastKeyIsUp) {
+    RideScene s;
+    s.input().keyDown(Key::D);
+    s.input().keyDown(Key::Right);
+    s.world.frame(1.0f / 60.0f);
+    s.input().keyUp(Key::D);
+    s.world.frame(1.0f / 60.0f);
+    EXPECT_EQ(s.bike().accelFwd, 1.0f) << "Right still holds the gas";
+    s.input().keyUp(Key::Right);
+    s.world.frame(1.0f / 60.0f);
+    EXPECT_EQ(s.bike().accelFwd, 0.0f);
+}
+
+TEST(RideScene, ButtonKeysClickOncePerPress) {
+    RideScene s;
+    s.run(1.0f); // past the first gear lock-out
+    auto& camera = s.world.require("Main Camera").requireComponent<BikeCamera>();
+    int gear = s.bike().currentGear;
+    int view = camera.Switch;
+    for (Key k : {Key::E, Key::C}) {
+        s.input().keyDown(k);
+        s.world.frame(1.0f / 60.0f);
+        s.input().keyUp(k);
+        s.world.frame(1.0f / 60.0f);
+    }
+    EXPECT_EQ(s.bike().currentGear, gear + 1) << "E shifts up once";
+    EXPECT_EQ(camera.Switch, view + 1) << "C switches the view once";
+}
+
+TEST(RideScene, BikeKeepsTheCourseHeadingWhileRiding) {
+    RideScene s(120);
+    s.bike().accelFwd = 1.0f;
+    s.bike().shift = true;
+    for (int i = 0; i < 10; ++i) {
+        s.run(1.0f);
+        Vec3 euler = s.bike().transform().eulerAngles();
+        EXPECT_NEAR(euler.y, 90.0f, 0.2f) << "after " << i + 1 << " s";
+        EXPECT_NEAR(s.bike().transform().position().z, 0.0f, 0.01f);
+    }
+    EXPECT_GT(s.bike().transform().position().x, 100.0f);
+}
+
+} // namespace
+} // namespace ks
