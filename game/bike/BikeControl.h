@@ -333,7 +333,6 @@ private:
     void backfire() {}               // exhaust backfire with its flame and sound
 
     float ratio(int gear) const;
-    int efficiencyBand() const;
     void driveWheel(WheelCollider& c, float torque);
     int gearCount() const { return static_cast<int>(bikeSetting.gears.size()); }
     float wheelFeedback_ = 0.0f;

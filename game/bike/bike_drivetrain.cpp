@@ -10,36 +10,13 @@
 #include "engine/ui/text.h"
 #include "game/bike/BikeControl.h"
 #include "game/bike/bike_math.h"
+#include "game/bike/drive_rules.h"
 
 namespace ks {
 
 namespace {
 
-constexpr float kRevCeiling = 5500.0f;
-constexpr float kRevDrop = 5200.0f;
 constexpr float kTopSpeedBrake = 2000.0f;
-constexpr int kLongNitroBike = 11;
-constexpr int kFixedPitchBike = 14;
-
-// Each engine sounds a little different: its pitch is scaled per bike.
-float pitchFactor(int bike) {
-    switch (bike) {
-    case 3:
-        return 1.3f;
-    case 11:
-    case 13:
-        return 0.8f;
-    case 12:
-    case 15:
-        return 1.2f;
-    default:
-        return 1.0f;
-    }
-}
-
-float capRevs(float rpm) {
-    return rpm > kRevCeiling ? kRevDrop : rpm;
-}
 
 void volumeTowards(AudioSource& s, float target, float factor) {
     s.setVolume(lerpf(s.volume(), target, factor));
@@ -158,18 +135,10 @@ void BikeControl::engineSpeed() {
     }
 }
 
-int BikeControl::efficiencyBand() const {
-    float band = motorRPM / efficiencyTableStep;
-    int last = static_cast<int>(efficiencyTable.size()) - 1;
-    if (!(band >= 0.0f))
-        return 0;
-    if (band >= static_cast<float>(last))
-        return last;
-    return static_cast<int>(band);
-}
-
 void BikeControl::motorTorque() {
-    float torque = curTorque * ratio(currentGear) * efficiencyTable[static_cast<size_t>(efficiencyBand())];
+    float torque = curTorque * ratio(currentGear) *
+                   efficiencyTable[static_cast<size_t>(
+                       efficiencyBand(motorRPM, efficiencyTableStep, efficiencyTable.size()))];
     for (WheelComponent& w : wheels) {
         if (!w.collider)
             continue;
@@ -209,7 +178,7 @@ void BikeControl::nitroStep() {
     world().require("nitrobutton").transform().setPosition(kOffScreen);
     AudioSource& sound = *bikeSounds.nitro;
     sound.setVolume(1.0f);
-    float force = nossuutin * (mopo == kLongNitroBike ? 11000.0f : 8000.0f);
+    float force = nossuutin * (mopo == kStrongNitroBike ? 11000.0f : 8000.0f);
     myRigidbody->addRelativeForce({0.0f, 0.0f, force});
     playIfQuiet(sound);
     bikeParticles.shiftParticle2->object().setActive(true);
