@@ -29,6 +29,12 @@ void WheelSkidmarks::fixedUpdate() {
         lastMark_ = Skidmarks::kNoMark;
 }
 
+// Switched off by the wheel work when the wheel leaves the ground: the next mark starts a new strip
+// rather than one stretched across the gap.
+void WheelSkidmarks::onDisable() {
+    lastMark_ = Skidmarks::kNoMark;
+}
+
 // The wheel spin flag `suttaa` of the bike controller on the wheel collider's parent.
 bool WheelSkidmarks::spinning() const {
     Transform* bike = transform().parent();

@@ -21,6 +21,7 @@ public:
 
     void start() override;
     void fixedUpdate() override;
+    void onDisable() override;
 
 private:
     bool spinning() const;

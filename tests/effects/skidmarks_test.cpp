@@ -245,6 +245,32 @@ TEST(Skidmarks, SpinningRearWheelLaysMarksRollingOneDoesNot) {
     }
 }
 
+TEST(Skidmarks, EmitterSwitchedOffAndOnStartsANewStrip) {
+    RideScene s;
+    Skidmarks& manager = s.addManager();
+    Object& bike = s.addBike(Vec3(0, 0.55f, 0));
+    steps(s.world, 30);
+    bike.requireComponent<BikeControlStandIn>().suttaa = 1;
+    auto& emitter =
+        bike.transform().find("WheelBackWheelCollider")->object().requireComponent<WheelSkidmarks>();
+    auto slide = [&] {
+        bike.requireComponent<Rigidbody>().setVelocity(Vec3(4, 0, 1.5f));
+        steps(s.world, 10);
+    };
+    slide();
+    emitter.setEnabled(false);
+    Vec3 p = bike.transform().position();
+    bike.transform().setPosition(Vec3(p.x + 20.0f, p.y, p.z));
+    steps(s.world, 2);
+    emitter.setEnabled(true);
+    slide();
+    s.world.frame(1.0f / 60.0f);
+    ASSERT_GT(quads(manager), 2);
+    const Mesh& mesh = manager.mesh();
+    for (size_t q = 0; q + 3 < mesh.positions.size(); q += 4)
+        EXPECT_LT(glm::length(mesh.positions[q + 2] - mesh.positions[q]), 2.0f) << "quad " << q / 4;
+}
+
 TEST(Skidmarks, EmitterWithoutManagerSaysSoAndLaysNothing) {
     LogLines log;
     RideScene s;
