@@ -2,6 +2,7 @@
 
 #include "content/bikes/bike_model.h"
 #include "content/demo/demo.h"
+#include "content/effects/effects.h"
 #include "content/ride/ride_scene.h"
 #include "content/scenes/garage_scene.h"
 
@@ -12,6 +13,7 @@ void registerAll(World& world) {
     registerRideScene(world);
     registerBikeModels(world, BikePaint::make());
     registerDemo(world);
+    registerEffects(world);
 }
 
 } // namespace ks::content
