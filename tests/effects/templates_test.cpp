@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/content.h"
 #include "content/effects/effects.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
@@ -92,6 +93,15 @@ TEST(templates, EffectsCarryTheirComponents) {
         EXPECT_EQ(o.name(), c.name);
         EXPECT_TRUE(c.carries(o)) << c.name;
     }
+}
+
+TEST(templates, TheGameRegistersThem) {
+    World world;
+    content::registerAll(world);
+    for (const char* name :
+         {"coinprefab", "coinprefab2", "cointext", "paintwarning", "explosion", "dustpuff", "taillight",
+          "flare", "pyorii", "pyoriirengas", "pyorittaa", "testirotatee", "fpsdisplay", "Skidmarks"})
+        EXPECT_TRUE(world.hasTemplate(name)) << name;
 }
 
 // Intact, the tail light is a kinematic trigger the ground can meet.
