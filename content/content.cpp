@@ -4,6 +4,7 @@
 #include "content/demo/demo.h"
 #include "content/effects/effects.h"
 #include "content/ride/ride_scene.h"
+#include "content/rider/rider_templates.h"
 #include "content/scenes/garage_scene.h"
 
 namespace ks::content {
@@ -12,6 +13,7 @@ void registerAll(World& world) {
     world.registerScene(kGarageScene, "garage", buildGarageScene);
     registerRideScene(world);
     registerBikeModels(world, BikePaint::make());
+    registerRiderTemplates(world);
     registerDemo(world);
     registerEffects(world);
 }

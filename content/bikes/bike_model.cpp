@@ -5,6 +5,7 @@
 
 #include "content/common/shape.h"
 #include "content/common/sprites.h"
+#include "content/rider/rider_seat.h"
 #include "content/sounds/bike_clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
@@ -138,8 +139,8 @@ Handle<AudioSource> sound(World& world, const char* name, Transform& root, ClipP
 void addSounds(World& world, Transform& root, BikeControl& bike, const BikeClips& c) {
     BikeSounds& s = bike.bikeSounds;
     s.IdleEngine = sound(world, "IdleEngine", root, c.idle, true, 1.0f);
-    s.LowEngine = sound(world, "LowEngine", root, c.low, true, 0.5f);
-    s.HighEngine = sound(world, "HighEngine", root, c.high, true, 0.0f);
+    s.LowEngine = sound(world, "Low", root, c.low, true, 0.5f);
+    s.HighEngine = sound(world, "High", root, c.high, true, 0.0f);
     s.lowCrash = sound(world, "lowCrash", root, c.crash, false, 1.0f);
     s.nitro = sound(world, "nitrosound", root, c.nitro, false, 1.0f);
     s.nitro->setLoop(true);
@@ -227,6 +228,7 @@ Object& buildModel(World& world, const BikeModel& model, const BikePaint& paint,
 
     auto& bike = root.addComponent<BikeControl>();
     bike.bikeSetting.bikerMan = mainBody.transform().find("Player")->object();
+    seatRider(root, bike.bikeSetting.bikerMan.get(), clips.crash);
     bike.bikeSetting.cameraSwitchView = {view1, view2};
     bike.bikeSetting.MainBody = mainBody;
     bike.bikeSetting.bikeSteer = b->find("Steer")->object();

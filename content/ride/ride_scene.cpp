@@ -5,6 +5,7 @@
 #include "content/content.h"
 #include "content/ride/ride_hud.h"
 #include "content/ride/ride_sounds.h"
+#include "content/rider/ride_crash.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -117,6 +118,7 @@ void buildRide(World& world, RideAssets& assets) {
     buildRideSounds(world, *assets.clips);
     world.create("bikespawn");
     world.create("gamelogic");
+    addRideCrashObjects(world);
     Object& spawn = place(world, "spawnplace", nullptr, Vec3(0, restingHeight(bikeModels()[0]), 0));
     bindCamera(camera, addBike(world, spawn.transform().position()), gauges);
 }
