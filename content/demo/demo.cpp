@@ -68,8 +68,13 @@ void addLights(World& world) {
 }
 
 void addGround(World& world, const Palette& p) {
-    shape(world, "ground", primitives::plane(Vec2(80, 80), 8), p.ground, Vec3(0, 0, 0));
-    shape(world, "road", primitives::box(Vec3(80, 0.02f, 4)), p.road, Vec3(0, 0.01f, 0));
+    // The flat ground only receives shadows: drawing it into the shadow map would cost a full map of pixels.
+    shape(world, "ground", primitives::plane(Vec2(80, 80), 8), p.ground, Vec3(0, 0, 0))
+        .getComponent<MeshRenderer>()
+        ->castShadows = false;
+    shape(world, "road", primitives::box(Vec3(80, 0.02f, 4)), p.road, Vec3(0, 0.01f, 0))
+        .getComponent<MeshRenderer>()
+        ->castShadows = false;
     for (int i = 0; i < 5; ++i) {
         float x = -6.0f + 3.0f * static_cast<float>(i);
         shape(world, "cone", primitives::cylinder(0.15f, 0.5f, 16), p.cone, Vec3(x, 0.25f, 2.6f));

@@ -107,6 +107,7 @@ const GpuMesh* Cache::mesh(const std::shared_ptr<Mesh>& m) {
 }
 
 void Cache::upload(GpuMesh& g, const Mesh& m) {
+    ++uploads_;
     bool wasBad = g.bad;
     g.version = m.version();
     std::string error;
@@ -182,6 +183,7 @@ GLuint Cache::texture(const std::shared_ptr<const Texture>& t) {
 }
 
 void Cache::upload(GpuTexture& g, const Texture& t) {
+    ++uploads_;
     bool wasBad = g.bad;
     g.version = t.version;
     g.smooth = t.smooth;
@@ -220,6 +222,7 @@ GpuTarget* Cache::target(const RenderTexture& rt) {
 }
 
 void Cache::purge() {
+    uploads_ = 0;
     dropExpired(meshes_, releaseMesh);
     dropExpired(textures_, [](GpuTexture& g) { glDeleteTextures(1, &g.id); });
     dropExpired(targets_, releaseTarget);

@@ -59,6 +59,8 @@ public:
     GLuint white() const { return white_; }
     /// Frees the copies whose CPU objects are gone.
     void purge();
+    /// Mesh and texture uploads since the last purge.
+    int uploads() const { return uploads_; }
 
 private:
     void upload(GpuMesh& g, const Mesh& m);
@@ -68,6 +70,7 @@ private:
     std::unordered_map<const Texture*, GpuTexture> textures_;
     std::unordered_map<const Texture*, GpuTarget> targets_;
     GLuint white_ = 0;
+    int uploads_ = 0;
     std::vector<float> scratch_;
     std::vector<std::uint32_t> indexScratch_;
 };

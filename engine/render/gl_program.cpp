@@ -119,10 +119,12 @@ float sunVisibility(vec3 n) {
     if (uShadowMode == 1) {
         lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
     } else {
-        for (int x = -1; x <= 1; ++x)
-            for (int y = -1; y <= 1; ++y)
-                lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
-        lit /= 9.0;
+        // Four filtered taps (each a 2 x 2 comparison) soften the edge over about three texels.
+        for (int i = 0; i < 4; ++i) {
+            vec2 o = vec2((i & 1) == 0 ? -0.75 : 0.75, (i & 2) == 0 ? -0.75 : 0.75) * uShadowTexel;
+            lit += texture(uShadowMap, vec3(p.xy + o, p.z - bias));
+        }
+        lit *= 0.25;
     }
     return mix(1.0, lit, uShadowStrength);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -15,6 +16,7 @@
 #include "engine/render/png_file.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/shadow_fit.h"
+#include "engine/render/untracked_allocations.h"
 #include "engine/render/window.h"
 
 namespace ks {
@@ -28,6 +30,13 @@ constexpr int kMaxPointLights = 4;
 
 float secondsSince(Clock::time_point t) {
     return std::chrono::duration<float>(Clock::now() - t).count();
+}
+
+/// CPU time this thread has used, seconds: time spent waiting for the GPU does not count.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 /// The light state shared by every lit draw of one camera.
@@ -81,7 +90,8 @@ struct GlRenderer::Impl {
     std::vector<ParticleSystem*> particles;
     std::vector<Light*> lights;
     RenderStats stats;
-    Clock::time_point frameStart;
+    /// The sun and its shadow map, shared by every camera of the frame.
+    Lighting sun;
 
     Impl(Window& w, int width, int height) : window(w), fixedWidth(width), fixedHeight(height) {
         glGenVertexArrays(1, &emptyVao);
@@ -129,9 +139,9 @@ struct GlRenderer::Impl {
     // One frame.
     void render(World& world, SceneLighting& scene);
     void drawCamera(const Camera& camera, SceneLighting& scene);
-    Lighting gatherLights(const Camera& camera, const Mat4& view, const Mat4& projection,
-                          SceneLighting& scene);
-    void drawShadowMap(const Light& sun, Lighting& lighting);
+    void prepareSun(const Camera* shadowCamera);
+    Lighting gatherLights(const Camera& camera, SceneLighting& scene);
+    void drawShadowMap();
     void clearTarget(const Camera& camera, SceneLighting& scene, const Mat4& viewProjection);
     void drawSky(const Material& sky, const Mat4& viewProjection);
     void drawItems(const std::vector<DrawItem>& items, const Mat4& viewProjection, const Lighting& lighting);
@@ -140,7 +150,6 @@ struct GlRenderer::Impl {
 };
 
 void GlRenderer::Impl::render(World& world, SceneLighting& scene) {
-    frameStart = Clock::now();
     stats = RenderStats{};
     resizeFrame();
     cache.purge();
@@ -154,6 +163,9 @@ void GlRenderer::Impl::render(World& world, SceneLighting& scene) {
             return a->target != nullptr;
         return a->depth < b->depth;
     });
+    // The shadow map is fitted to the screen's view; pictures of other cameras share it.
+    auto screen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->target; });
+    prepareSun(screen != cameras.end() ? *screen : nullptr);
     glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
     glViewport(0, 0, frame.width, frame.height);
     glClearColor(0, 0, 0, 1);
@@ -161,7 +173,6 @@ void GlRenderer::Impl::render(World& world, SceneLighting& scene) {
     for (const Camera* c : cameras)
         drawCamera(*c, scene);
     stats.cameras = static_cast<int>(cameras.size());
-    stats.cpuSeconds += secondsSince(frameStart);
 }
 
 void GlRenderer::Impl::drawCamera(const Camera& camera, SceneLighting& scene) {
@@ -172,13 +183,15 @@ void GlRenderer::Impl::drawCamera(const Camera& camera, SceneLighting& scene) {
     Mat4 view = camera.viewMatrix();
     Mat4 projection = camera.projectionMatrix(aspect);
     Mat4 viewProjection = projection * view;
-    Lighting lighting = gatherLights(camera, view, projection, scene);
+    Lighting lighting = gatherLights(camera, scene);
 
     glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
     glViewport(0, 0, target->width, target->height);
     clearTarget(camera, scene, viewProjection);
     Vec3 eye = camera.transform().position(), forward = camera.transform().forward();
+    Clock::time_point cull = Clock::now();
     queue.build(renderers, Frustum::fromMatrix(viewProjection), eye, forward);
+    stats.cullSortSeconds += secondsSince(cull);
     stats.culled += queue.culled();
     drawItems(queue.opaque(), viewProjection, lighting);
     drawItems(queue.transparent(), viewProjection, lighting);
@@ -187,19 +200,41 @@ void GlRenderer::Impl::drawCamera(const Camera& camera, SceneLighting& scene) {
         cache);
 }
 
-Lighting GlRenderer::Impl::gatherLights(const Camera& camera, const Mat4& view, const Mat4& projection,
-                                        SceneLighting& scene) {
-    Lighting l;
+void GlRenderer::Impl::prepareSun(const Camera* shadowCamera) {
+    sun = Lighting{};
+    auto found = std::find_if(lights.begin(), lights.end(),
+                              [](const Light* l) { return l->type == LightType::Directional; });
+    if (found == lights.end())
+        return;
+    const Light& light = **found;
+    sun.sunDirection = glm::normalize(light.transform().forward());
+    sun.sunColour = Vec3(light.colour) * light.intensity;
+    if (light.shadows == ShadowType::None || !shadowCamera)
+        return;
+    Clock::time_point fit = Clock::now();
+    sizeShadowMap(shadowMapSize(light.shadowResolution));
+    Mat4 view = shadowCamera->viewMatrix();
+    Mat4 projection =
+        shadowCamera->projectionMatrix(static_cast<float>(frame.width) / static_cast<float>(frame.height));
+    sun.lightViewProjection = fitShadow(sun.sunDirection, view, projection, shadowCamera->nearClip,
+                                        shadowCamera->farClip, kShadowDistance, shadowSize);
+    sun.shadowMode = light.shadows == ShadowType::Hard ? 1 : 2;
+    sun.shadowStrength = std::clamp(light.shadowStrength, 0.0f, 1.0f);
+    casters.build(renderers, Frustum::fromMatrix(sun.lightViewProjection), light.transform().position(),
+                  sun.sunDirection, true);
+    stats.cullSortSeconds += secondsSince(fit);
+    drawShadowMap();
+}
+
+Lighting GlRenderer::Impl::gatherLights(const Camera& camera, SceneLighting& scene) {
+    Lighting l = sun;
     l.ambient = scene.ambient;
-    const Light* sun = nullptr;
+    // The point lights whose reach comes nearest the camera.
     std::vector<std::pair<float, const Light*>> points;
     Vec3 eye = camera.transform().position();
-    for (const Light* light : lights) {
-        if (light->type == LightType::Directional && !sun)
-            sun = light;
-        else if (light->type == LightType::Point)
+    for (const Light* light : lights)
+        if (light->type == LightType::Point)
             points.emplace_back(glm::length(light->transform().position() - eye) - light->range, light);
-    }
     std::stable_sort(points.begin(), points.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [reach, p] : points) {
@@ -208,25 +243,10 @@ Lighting GlRenderer::Impl::gatherLights(const Camera& camera, const Mat4& view, 
         l.pointPositionRange[l.pointCount] = Vec4(p->transform().position(), std::max(p->range, 0.001f));
         l.pointColour[l.pointCount++] = Vec3(p->colour) * p->intensity;
     }
-    if (!sun)
-        return l;
-    l.sunDirection = glm::normalize(sun->transform().forward());
-    l.sunColour = Vec3(sun->colour) * sun->intensity;
-    if (sun->shadows != ShadowType::None) {
-        sizeShadowMap(shadowMapSize(sun->shadowResolution));
-        l.lightViewProjection = fitShadow(l.sunDirection, view, projection, camera.nearClip, camera.farClip,
-                                          kShadowDistance, shadowSize);
-        l.shadowMode = sun->shadows == ShadowType::Hard ? 1 : 2;
-        l.shadowStrength = std::clamp(sun->shadowStrength, 0.0f, 1.0f);
-        drawShadowMap(*sun, l);
-    }
     return l;
 }
 
-void GlRenderer::Impl::drawShadowMap(const Light& sun, Lighting& lighting) {
-    Vec3 eye = sun.transform().position();
-    casters.build(renderers, Frustum::fromMatrix(lighting.lightViewProjection), eye, lighting.sunDirection,
-                  true);
+void GlRenderer::Impl::drawShadowMap() {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
     glViewport(0, 0, shadowSize, shadowSize);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -238,7 +258,7 @@ void GlRenderer::Impl::drawShadowMap(const Light& sun, Lighting& lighting) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     depth.use();
-    glUniformMatrix4fv(depthViewProjection, 1, GL_FALSE, &lighting.lightViewProjection[0][0]);
+    glUniformMatrix4fv(depthViewProjection, 1, GL_FALSE, &sun.lightViewProjection[0][0]);
     for (const DrawItem& item : casters.opaque()) {
         const gl::GpuMesh* g = cache.mesh(item.renderer->mesh);
         if (!g || item.submesh >= static_cast<int>(g->submeshes.size()))
@@ -403,17 +423,22 @@ int GlRenderer::height() const {
 }
 
 void GlRenderer::render(World& world) {
+    KS_UNTRACKED_LIBRARY_ALLOCATIONS;
+    double start = threadCpuSeconds();
     impl_->render(world, lighting_);
+    impl_->stats.cpuSeconds = static_cast<float>(threadCpuSeconds() - start);
 }
 
 void GlRenderer::afterGui(World&) {
-    Clock::time_point start = Clock::now();
+    KS_UNTRACKED_LIBRARY_ALLOCATIONS;
+    double start = threadCpuSeconds();
     glBindFramebuffer(GL_FRAMEBUFFER, impl_->frame.fbo);
     glViewport(0, 0, impl_->frame.width, impl_->frame.height);
     impl_->stats.drawCalls +=
         impl_->overlay.draw(overlay_, impl_->cache, impl_->frame.width, impl_->frame.height);
     overlay_.clear();
-    impl_->stats.cpuSeconds += secondsSince(start);
+    impl_->stats.cpuSeconds += static_cast<float>(threadCpuSeconds() - start);
+    impl_->stats.uploads = impl_->cache.uploads();
     impl_->present();
 }
 

@@ -13,10 +13,17 @@ class Window;
 
 /// What the last frame cost and drew.
 struct RenderStats {
-    /// Our own CPU work of the frame (gathering, culling, sorting, uniform and buffer updates, draw
-    /// submission), seconds; the GPU's time and the swap are not in it.
+    /// CPU time the drawing thread spent in the frame's 3D and overlay passes (gathering, culling, sorting,
+    /// uniform and buffer updates, draw submission), seconds. Waiting for the GPU, the GPU's own work (a
+    /// software rasteriser's threads) and the swap are not in it.
     float cpuSeconds = 0.0f;
+    /// Of the frame's time, gathering, culling and sorting (wall clock), seconds.
+    float cullSortSeconds = 0.0f;
     int drawCalls = 0;
+    /// Meshes and textures sent to the GPU (new or changed).
+    int uploads = 0;
+    /// Screen-space quads of the overlay.
+    int overlayQuads = 0;
     int culled = 0;
     int cameras = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/untracked_allocations.h"
 
 namespace ks {
 
@@ -29,6 +30,7 @@ struct Window::Impl {
 namespace {
 
 bool startVideo(std::string& error) {
+    KS_UNTRACKED_LIBRARY_ALLOCATIONS;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
         return true;
     error = std::string("no display to open a window on: ") + SDL_GetError();
@@ -70,6 +72,7 @@ void feedKey(Input& input, const SDL_KeyboardEvent& e) {
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
     if (!startVideo(error))
         return nullptr;
+    KS_UNTRACKED_LIBRARY_ALLOCATIONS;
     auto impl = std::make_unique<Impl>();
     impl->visible = options.visible;
     requestCoreContext();

@@ -1,17 +1,19 @@
-// Rendering: the demo scene at 1280 x 720 in a window (run under `xvfb-run -a` without a display),
-// reporting frames per second and our own CPU milliseconds per frame apart from the GPU's time; and the
-// CPU side alone (culling and sorting) for a scene of many renderers.
+// Rendering: the demo scene (3D and UI) at 1280 x 720 in a window (run under `xvfb-run -a` without a
+// display), reporting frames per second and our own CPU milliseconds per frame apart from the GPU's time; and
+// the CPU side alone (culling and sorting) for a scene of many renderers.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "content/demo/demo.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/window.h"
+#include "engine/ui/ui_system.h"
 
 namespace ks {
 namespace {
@@ -27,19 +29,23 @@ void BM_DemoSceneFrame(benchmark::State& state) {
         state.SkipWithError(message.c_str());
         return;
     }
+    // The systems of a windowed run that draw: input, the UI (texts, controls), the renderer.
     World world;
+    world.addSystem(std::make_unique<Input>()).setScreen(1280, 720, 96.0f);
+    world.addSystem(std::make_unique<UiSystem>());
     auto& renderer = world.addSystem(std::make_unique<GlRenderer>(*window, 1280, 720));
     world.random().seed(1);
     content::registerDemo(world);
     world.loadSceneNow(content::kDemoScene);
     for (int i = 0; i < 30; ++i)
         world.frame(1.0f / 60.0f);
-    double cpu = 0.0, worstCpu = 0.0;
+    double cpu = 0.0, worstCpu = 0.0, cullSort = 0.0;
     std::int64_t frames = 0;
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         world.frame(1.0f / 60.0f);
         cpu += renderer.stats().cpuSeconds;
+        cullSort += renderer.stats().cullSortSeconds;
         worstCpu = std::max(worstCpu, static_cast<double>(renderer.stats().cpuSeconds));
         ++frames;
     }
@@ -47,7 +53,10 @@ void BM_DemoSceneFrame(benchmark::State& state) {
     state.counters["fps"] = static_cast<double>(frames) / seconds;
     state.counters["cpu_ms"] = cpu / static_cast<double>(frames) * 1000.0;
     state.counters["worst_cpu_ms"] = worstCpu * 1000.0;
+    state.counters["cull_sort_ms"] = cullSort / static_cast<double>(frames) * 1000.0;
     state.counters["draws"] = renderer.stats().drawCalls;
+    state.counters["uploads"] = renderer.stats().uploads;
+    state.counters["quads"] = renderer.stats().overlayQuads;
 }
 BENCHMARK(BM_DemoSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(10.0);
 
