@@ -153,12 +153,16 @@ TEST(RideEndToEnd, RideIsDrawnUnderAVirtualDisplay) {
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The GL stack's system libraries (D-Bus among them) keep buffers at exit, unsymbolised: the leak
+    // check of a sanitizer build is left to the runs without a display.
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 2, (dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     int spawned = posix_spawnp(&pid, "xvfb-run", &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
+    unsetenv("LSAN_OPTIONS");
     if (spawned != 0)
         GTEST_SKIP() << "no xvfb-run";
     int status = 0;
