@@ -56,7 +56,7 @@ void addLights(World& world) {
     l.colour = Vec4(1.0f, 0.96f, 0.88f, 1);
     l.intensity = 1.0f;
     l.shadows = ShadowType::Soft;
-    l.shadowResolution = ShadowResolution::High;
+    l.shadowResolution = ShadowResolution::Medium;
 
     Object& lamp = world.create("Point Light");
     lamp.transform().setPosition(Vec3(-2.5f, 1.5f, -1.5f));

@@ -5,7 +5,10 @@
 namespace ks::gl {
 namespace {
 
-constexpr int kFloatsPerVertex = 8; // position 2, uv 2, colour 4
+constexpr int kFloatsPerVertex = 9; // position 2, uv 2, colour 4, mode 1
+
+/// How a quad uses its texture (the shader's vMode).
+constexpr float kTextured = 0.0f, kAlphaMask = 1.0f, kPlain = 2.0f;
 
 bool drawable(const Quad2D& q) {
     Vec2 size = q.max - q.min;
@@ -17,7 +20,6 @@ bool drawable(const Quad2D& q) {
 
 OverlayPass::OverlayPass() : program_("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment) {
     screen_ = program_.uniform("uScreen");
-    alphaMask_ = program_.uniform("uAlphaMask");
     texture_ = program_.uniform("uTexture");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -30,6 +32,8 @@ OverlayPass::OverlayPass() : program_("overlay", shaders::kOverlayVertex, shader
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(8 * sizeof(float)));
 }
 
 OverlayPass::~OverlayPass() {
@@ -37,14 +41,14 @@ OverlayPass::~OverlayPass() {
     glDeleteBuffers(1, &vbo_);
 }
 
-void OverlayPass::addQuad(const Quad2D& q) {
+void OverlayPass::addQuad(const Quad2D& q, float mode) {
     float a = glm::radians(q.rotation);
     float c = std::cos(a), s = std::sin(a);
     auto corner = [&](Vec2 p, Vec2 uv) {
         Vec2 d = p - q.pivot;
         Vec2 r = q.rotation != 0.0f ? q.pivot + Vec2(d.x * c - d.y * s, d.x * s + d.y * c) : p;
         vertices_.insert(vertices_.end(),
-                         {r.x, r.y, uv.x, uv.y, q.colour.r, q.colour.g, q.colour.b, q.colour.a});
+                         {r.x, r.y, uv.x, uv.y, q.colour.r, q.colour.g, q.colour.b, q.colour.a, mode});
     };
     Vec2 p0 = q.min, p1(q.max.x, q.min.y), p2 = q.max, p3(q.min.x, q.max.y);
     Vec2 t0 = q.uvMin, t1(q.uvMax.x, q.uvMin.y), t2 = q.uvMax, t3(q.uvMin.x, q.uvMax.y);
@@ -61,17 +65,28 @@ int OverlayPass::draw(const Draw2D& quads, Cache& cache, int width, int height) 
         return 0;
     vertices_.clear();
     batches_.clear();
+    // Plain quads draw with any texture bound, so only a change of texture starts a new batch.
+    const Texture* lastTexture = nullptr;
+    GLuint lastId = 0;
     for (const Quad2D& q : quads.quads()) {
         if (!drawable(q))
             continue;
-        GLuint texture = cache.texture(q.texture);
+        const Texture* t = q.texture.get();
+        if (t && t != lastTexture) {
+            lastTexture = t;
+            lastId = cache.texture(q.texture);
+        }
+        GLuint texture = t ? lastId : 0;
         auto first = static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex);
-        addQuad(q);
-        if (!batches_.empty() && batches_.back().texture == texture &&
-            batches_.back().alphaMask == q.alphaMask)
-            batches_.back().count += 6;
-        else
-            batches_.push_back({texture, q.alphaMask, first, 6});
+        addQuad(q, !t ? kPlain : q.alphaMask ? kAlphaMask : kTextured);
+        Batch* last = batches_.empty() ? nullptr : &batches_.back();
+        if (last && (texture == 0 || last->texture == 0 || last->texture == texture)) {
+            last->count += 6;
+            if (texture)
+                last->texture = texture;
+        } else {
+            batches_.push_back({texture, first, 6});
+        }
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -86,9 +101,9 @@ int OverlayPass::draw(const Draw2D& quads, Cache& cache, int width, int height) 
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
                  GL_STREAM_DRAW);
     for (const Batch& b : batches_) {
-        glBindTexture(GL_TEXTURE_2D, b.texture);
-        glUniform1i(alphaMask_, b.alphaMask ? 1 : 0);
-        glDrawArrays(GL_TRIANGLES, b.first, b.count);
+        glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : cache.white());
+        if (submit)
+            glDrawArrays(GL_TRIANGLES, b.first, b.count);
     }
     return static_cast<int>(batches_.size());
 }

@@ -226,12 +226,15 @@ const char* const kOverlayVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
+layout(location = 3) in float aMode;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColour;
+flat out int vMode;
 void main() {
     vUv = aUv;
     vColour = aColour;
+    vMode = int(aMode + 0.5);
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -239,12 +242,17 @@ void main() {
 const char* const kOverlayFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColour;
+flat in int vMode;
 uniform sampler2D uTexture;
-uniform int uAlphaMask;
 out vec4 fragColour;
 void main() {
+    // 0: colour times texture; 1: texture alpha as coverage (font atlases); 2: plain colour.
+    if (vMode == 2) {
+        fragColour = vColour;
+        return;
+    }
     vec4 t = texture(uTexture, vUv);
-    fragColour = uAlphaMask == 1 ? vec4(vColour.rgb, vColour.a * t.a) : vColour * t;
+    fragColour = vMode == 1 ? vec4(vColour.rgb, vColour.a * t.a) : vColour * t;
 }
 )";
 

@@ -68,6 +68,14 @@ struct LitUniforms {
           pointColour(p.uniform("uPointColour")) {}
 };
 
+struct SkyUniforms {
+    GLint inverseViewProjection, zenith, horizon, ground, textured, texture;
+    explicit SkyUniforms(const gl::Program& p)
+        : inverseViewProjection(p.uniform("uInverseViewProjection")), zenith(p.uniform("uZenith")),
+          horizon(p.uniform("uHorizon")), ground(p.uniform("uGround")), textured(p.uniform("uTextured")),
+          texture(p.uniform("uTexture")) {}
+};
+
 } // namespace
 
 struct GlRenderer::Impl {
@@ -78,6 +86,7 @@ struct GlRenderer::Impl {
     gl::Program depth{"depth", gl::shaders::kDepthVertex, gl::shaders::kDepthFragment};
     gl::Program sky{"sky", gl::shaders::kSkyVertex, gl::shaders::kSkyFragment};
     LitUniforms litUniforms{lit};
+    SkyUniforms skyUniforms{sky};
     GLint depthModel = depth.uniform("uModel"), depthViewProjection = depth.uniform("uViewProjection");
     gl::OverlayPass overlay;
     gl::SpritePass sprites;
@@ -92,6 +101,7 @@ struct GlRenderer::Impl {
     RenderStats stats;
     /// The sun and its shadow map, shared by every camera of the frame.
     Lighting sun;
+    bool submit = true;
 
     Impl(Window& w, int width, int height) : window(w), fixedWidth(width), fixedHeight(height) {
         glGenVertexArrays(1, &emptyVao);
@@ -142,7 +152,7 @@ struct GlRenderer::Impl {
     void prepareSun(const Camera* shadowCamera);
     Lighting gatherLights(const Camera& camera, SceneLighting& scene);
     void drawShadowMap();
-    void clearTarget(const Camera& camera, SceneLighting& scene, const Mat4& viewProjection);
+    void clearTarget(const Camera& camera);
     void drawSky(const Material& sky, const Mat4& viewProjection);
     void drawItems(const std::vector<DrawItem>& items, const Mat4& viewProjection, const Lighting& lighting);
     void setMaterial(const Material& m);
@@ -187,13 +197,17 @@ void GlRenderer::Impl::drawCamera(const Camera& camera, SceneLighting& scene) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
     glViewport(0, 0, target->width, target->height);
-    clearTarget(camera, scene, viewProjection);
+    clearTarget(camera);
     Vec3 eye = camera.transform().position(), forward = camera.transform().forward();
     Clock::time_point cull = Clock::now();
     queue.build(renderers, Frustum::fromMatrix(viewProjection), eye, forward);
     stats.cullSortSeconds += secondsSince(cull);
     stats.culled += queue.culled();
     drawItems(queue.opaque(), viewProjection, lighting);
+    // The sky goes behind what is drawn: after the opaque pass the depth test skips the covered pixels.
+    const Material* skyMaterial = camera.sky ? camera.sky.get() : scene.sky.get();
+    if (camera.clear == ClearMode::Sky && skyMaterial)
+        drawSky(*skyMaterial, viewProjection);
     drawItems(queue.transparent(), viewProjection, lighting);
     stats.drawCalls += sprites.draw(
         particles, {viewProjection, eye, forward, camera.transform().right(), camera.transform().up()},
@@ -266,23 +280,21 @@ void GlRenderer::Impl::drawShadowMap() {
         glBindVertexArray(g->vao);
         glUniformMatrix4fv(depthModel, 1, GL_FALSE, &(*item.model)[0][0]);
         auto [first, count] = g->submeshes[static_cast<size_t>(item.submesh)];
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<size_t>(first) * sizeof(std::uint32_t)));
+        if (submit)
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<size_t>(first) * sizeof(std::uint32_t)));
         ++stats.drawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void GlRenderer::Impl::clearTarget(const Camera& camera, SceneLighting& scene, const Mat4& viewProjection) {
-    const Material* skyMaterial = camera.sky ? camera.sky.get() : scene.sky.get();
+void GlRenderer::Impl::clearTarget(const Camera& camera) {
     switch (camera.clear) {
     case ClearMode::Sky:
     case ClearMode::Colour:
         glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        if (camera.clear == ClearMode::Sky && skyMaterial)
-            drawSky(*skyMaterial, viewProjection);
         break;
     case ClearMode::Depth:
         glDepthMask(GL_TRUE);
@@ -297,20 +309,25 @@ void GlRenderer::Impl::drawSky(const Material& m, const Mat4& viewProjection) {
     if (!sky.valid())
         return;
     Mat4 inverse = glm::inverse(viewProjection);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     sky.use();
-    glUniformMatrix4fv(sky.uniform("uInverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
-    glUniform4fv(sky.uniform("uZenith"), 1, &m.colour[0]);
-    glUniform4fv(sky.uniform("uHorizon"), 1, &m.horizonColour[0]);
-    glUniform4fv(sky.uniform("uGround"), 1, &m.groundColour[0]);
-    glUniform1i(sky.uniform("uTextured"), m.texture ? 1 : 0);
-    glUniform1i(sky.uniform("uTexture"), 0);
+    glUniformMatrix4fv(skyUniforms.inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
+    glUniform4fv(skyUniforms.zenith, 1, &m.colour[0]);
+    glUniform4fv(skyUniforms.horizon, 1, &m.horizonColour[0]);
+    glUniform4fv(skyUniforms.ground, 1, &m.groundColour[0]);
+    glUniform1i(skyUniforms.textured, m.texture ? 1 : 0);
+    glUniform1i(skyUniforms.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, cache.texture(m.texture));
     glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (submit)
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
     ++stats.drawCalls;
 }
 
@@ -388,8 +405,9 @@ void GlRenderer::Impl::drawItems(const std::vector<DrawItem>& items, const Mat4&
         glUniformMatrix4fv(u.model, 1, GL_FALSE, &(*item.model)[0][0]);
         glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
         auto [first, count] = g->submeshes[static_cast<size_t>(item.submesh)];
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<size_t>(first) * sizeof(std::uint32_t)));
+        if (submit)
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<size_t>(first) * sizeof(std::uint32_t)));
         ++stats.drawCalls;
     }
     glFrontFace(GL_CW);
@@ -434,6 +452,7 @@ void GlRenderer::afterGui(World&) {
     double start = threadCpuSeconds();
     glBindFramebuffer(GL_FRAMEBUFFER, impl_->frame.fbo);
     glViewport(0, 0, impl_->frame.width, impl_->frame.height);
+    impl_->stats.overlayQuads = static_cast<int>(overlay_.quads().size());
     impl_->stats.drawCalls +=
         impl_->overlay.draw(overlay_, impl_->cache, impl_->frame.width, impl_->frame.height);
     overlay_.clear();
@@ -457,6 +476,10 @@ Texture GlRenderer::readFrame() {
 bool GlRenderer::screenshot(const std::string& path, std::string& error) {
     Texture t = readFrame();
     return writePng(path, t.width, t.height, t.pixels, error);
+}
+
+void GlRenderer::setSubmitDraws(bool on) {
+    impl_->submit = impl_->overlay.submit = impl_->sprites.submit = on;
 }
 
 const RenderStats& GlRenderer::stats() const {

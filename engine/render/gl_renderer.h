@@ -44,6 +44,9 @@ public:
     /// The last frame (after the overlay) as RGBA pixels, rows from the bottom up.
     Texture readFrame();
     const RenderStats& stats() const;
+    /// False: every step of a frame runs except the draw calls themselves, so the frame's CPU time is our
+    /// own work without the GPU's (a software rasteriser shades vertices on the drawing thread).
+    void setSubmitDraws(bool on);
 
     struct Impl;
 

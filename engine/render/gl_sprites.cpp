@@ -95,7 +95,8 @@ int SpritePass::draw(const std::vector<ParticleSystem*>& systems, const SpriteVi
         glBindTexture(GL_TEXTURE_2D, cache.texture(m ? m->texture : nullptr));
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
                      vertices_.data(), GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex));
+        if (submit)
+            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex));
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -21,6 +21,8 @@ public:
     SpritePass(const SpritePass&) = delete;
     SpritePass& operator=(const SpritePass&) = delete;
 
+    /// False: everything but the draw calls runs (measuring our CPU work apart from the GPU's).
+    bool submit = true;
     /// Draws the systems' live particles onto the bound framebuffer; returns the draw calls made.
     int draw(const std::vector<ParticleSystem*>& systems, const SpriteView& view, Cache& cache);
 

@@ -29,16 +29,18 @@ void BM_DemoSceneFrame(benchmark::State& state) {
         state.SkipWithError(message.c_str());
         return;
     }
-    // The systems of a windowed run that draw: input, the UI (texts, controls), the renderer.
+    // The systems of a windowed run that draw: input, the UI (texts, controls) when asked for, the renderer.
     World world;
     world.addSystem(std::make_unique<Input>()).setScreen(1280, 720, 96.0f);
-    world.addSystem(std::make_unique<UiSystem>());
+    if (state.range(0))
+        world.addSystem(std::make_unique<UiSystem>());
     auto& renderer = world.addSystem(std::make_unique<GlRenderer>(*window, 1280, 720));
     world.random().seed(1);
     content::registerDemo(world);
     world.loadSceneNow(content::kDemoScene);
     for (int i = 0; i < 30; ++i)
         world.frame(1.0f / 60.0f);
+    renderer.setSubmitDraws(state.range(1) != 0);
     double cpu = 0.0, worstCpu = 0.0, cullSort = 0.0;
     std::int64_t frames = 0;
     auto start = std::chrono::steady_clock::now();
@@ -58,7 +60,16 @@ void BM_DemoSceneFrame(benchmark::State& state) {
     state.counters["uploads"] = renderer.stats().uploads;
     state.counters["quads"] = renderer.stats().overlayQuads;
 }
-BENCHMARK(BM_DemoSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(10.0);
+// Arguments: UI off/on; draw calls submitted (the frame rate) or left out (cpu_ms is then our own work
+// alone).
+BENCHMARK(BM_DemoSceneFrame)
+    ->ArgNames({"ui", "draws"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(10.0);
 
 /// A road of many props: culling and sorting alone, no GPU.
 void BM_CullAndSort(benchmark::State& state) {

@@ -159,6 +159,24 @@ TEST_F(GlScene, AChangedSharedMaterialShowsInTheNextFrame) {
     expectColour(draw(), kWidth / 2, kHeight / 2, Vec4(0, 1, 0, 1), "repainted wall");
 }
 
+TEST_F(GlScene, ARewrittenDynamicMeshIsSentAgainAndOnlyThen) {
+    camera();
+    auto& marks = wall(Material::create("skidmarks", Vec4(0.1f, 0.1f, 0.1f, 1)));
+    marks.mesh->dynamic = true;
+    draw();
+    EXPECT_GE(renderer().stats().uploads, 1) << "first sight: sent once";
+    draw();
+    EXPECT_EQ(renderer().stats().uploads, 0) << "unchanged: nothing sent";
+    // Move the square off to the left half: the picture follows the rewritten vertices.
+    for (Vec3& p : marks.mesh->positions)
+        p.x -= 1.0f;
+    marks.mesh->changed();
+    Texture frame = draw();
+    EXPECT_EQ(renderer().stats().uploads, 1);
+    expectColour(frame, kWidth / 2 + 20, kHeight / 2, Vec4(0, 0, 0, 1), "where the square was");
+    expectColour(frame, kWidth / 2 - 60, kHeight / 2, Vec4(0.1f, 0.1f, 0.1f, 1), "where it is now");
+}
+
 TEST_F(GlScene, OverlayQuadsGoOverTheSceneInOrder) {
     camera();
     wall(Material::create("blue", Vec4(0, 0, 1, 1)));
