@@ -275,13 +275,15 @@ void BikeControl::bodyPose() {
         Wheelie = 0.0f;
         return;
     }
-    wheelieAndBodyPose();
+    flipAndCap();
     fallCheck();
+    wheelieGrowth();
+    pitchBody();
 }
 
 void BikeControl::fallCheck() {
     if (transform().position().y < -10.0f)
-        world().require("Player").sendMessage("kaatuunytt");
+        crashRider();
 }
 
 // ---- every fixed step --------------------------------------------------------------------------
@@ -343,16 +345,16 @@ void BikeControl::inputs() {
 
 // ---- contacts ----------------------------------------------------------------------------------
 
-void BikeControl::onCollisionEnter(const Collision&) {
-    crashSoundAndObstacles();
+void BikeControl::onCollisionEnter(const Collision& collision) {
+    crashSoundAndObstacles(collision);
 }
 
-void BikeControl::onTriggerEnter(Collider&) {
-    finishAndTriggers();
+void BikeControl::onTriggerEnter(Collider& other) {
+    finishLine(other);
 }
 
-void BikeControl::onTriggerStay(Collider&) {
-    tailScratchContact();
+void BikeControl::onTriggerStay(Collider& other) {
+    lavaContact(other);
 }
 
 void BikeControl::paukkuu() {

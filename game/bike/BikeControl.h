@@ -165,6 +165,9 @@ public:
     float MotorRotation = 0.0f;
     Quat SteerRotation{1, 0, 0, 0};
     float flipRotate = 0.0f;
+    /// The visual body's rotation and the upright correction of the last frame.
+    Quat deltaRotation1{1, 0, 0, 0};
+    Quat deltaRotation2{1, 0, 0, 0};
     std::array<Handle<Object>, 4> Particle;
 
     // Engine, gearbox and nitro.
@@ -276,33 +279,42 @@ private:
     void tuneWheelCollider(WheelCollider& c, int suspensionLevel);
 
     // Frame.
-    void tyreNeedleAndEngineText() {} // tyre temperature needle and engine percentage text
+    void tyreNeedleAndEngineText();
     void headingLock();
     void brakeFlag();
     void lean();
     void bodyPose();
-    void wheelieAndBodyPose() {} // wheelie angle growth and the body's pitch
+    void flipAndCap();
     void fallCheck();
-    void speedRecords() {} // fastest and top-speed records
+    void wheelieGrowth();
+    void pitchBody();
+    void speedRecords();
 
     // Fixed step.
-    void backfireCoolDown() {} // backfire cool-down
-    void heldAtStartLine() {}  // burnout and rev-up while held at the start line
-    void engineFailure() {}    // engine failure once durability is spent
+    void backfireCoolDown();
+    void heldAtStartLine();
+    void engineFailure();
     void pauseGrace();
     void nitroStep();
     void forwardPush();
     void measureSpeed();
-    void tailAndWheelieScore() {} // tail scratch, wheelie crash, wheelie metres and payout
+    void tailAndWheelieScore();
+    void tailScratch();
+    void wheelieCrash();
+    void wheelieMetres();
+    void wheelieEnd();
     void centreOfMass();
     void inputs();
-    void launchAndWheelspin() {} // launch verdicts and the wheelspin rule
-    void wheelieAssist() {}      // leaning back on its own to hold a wheelie
+    void launchAndWheelspin();
+    void launchVerdicts();
+    void wheelspinRule();
+    void wheelieAssist();
     void automaticGearbox();
     void wantedEngineSpeed();
     void wheelWork();
     void engineSpeed();
-    void tyreHeating() {} // burnout tyre heating and cooling
+    void tyreHeating();
+    void burnoutSmoke();
     void motorTorque();
     void engineSound();
 
@@ -327,15 +339,27 @@ private:
     void setSkidmarks(WheelComponent& w, bool on);
 
     // Contacts.
-    void crashSoundAndObstacles() {} // crash sound, obstacle hits and the knock-over
-    void finishAndTriggers() {}      // finish line, lava and the other trigger zones
-    void tailScratchContact() {}     // tail scratch while the tail touches the ground
-    void backfire() {}               // exhaust backfire with its flame and sound
+    void crashSoundAndObstacles(const Collision& collision);
+    void finishLine(Collider& trigger);
+    void lavaContact(Collider& trigger);
+    void backfire();
+
+    // Calls out by object and method name.
+    void crashRider();
+    void playSound(const char* method);
+    /// Adds `amount` to the saved "coins" and keeps the new balance in `coins`.
+    void payCoins(int amount);
+    /// Shows `amount` with one of the spawner's pop-ups ("spawncoins", "spawnstuntcoins5").
+    void coinPopup(const char* method, float amount);
+    /// A launch verdict's pop-up at the canvas anchor `place`.
+    void verdictPopup(const char* place, const std::string& message);
 
     float ratio(int gear) const;
     void driveWheel(WheelCollider& c, float torque);
     int gearCount() const { return static_cast<int>(bikeSetting.gears.size()); }
     float wheelFeedback_ = 0.0f;
+    /// The finish line counts once per bike, and a bike lives for one heat.
+    bool finished_ = false;
 };
 
 } // namespace ks

@@ -1,5 +1,9 @@
 #include "game/bike/saved_values.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 
@@ -21,6 +25,14 @@ float savedDivisor(const PreferenceStore& prefs, const std::string& key) {
         return 1.0f;
     }
     return value;
+}
+
+int addClamped(int value, long long amount) {
+    constexpr long long kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr long long kMin = std::numeric_limits<std::int32_t>::min();
+    long long room = amount > 0 ? kMax - value : kMin - value;
+    long long step = amount > 0 ? std::min(amount, room) : std::max(amount, room);
+    return static_cast<int>(value + step);
 }
 
 } // namespace ks

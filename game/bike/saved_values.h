@@ -15,4 +15,7 @@ int savedBikeIndex(const PreferenceStore& prefs);
 /// A saved tuning value that divides: 0, below 0 or not a number is logged and counts as 1.0.
 float savedDivisor(const PreferenceStore& prefs, const std::string& key);
 
+/// `value` + `amount`, kept within the int range (saved balances and statistics may hold anything).
+int addClamped(int value, long long amount);
+
 } // namespace ks

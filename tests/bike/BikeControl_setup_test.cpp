@@ -37,7 +37,7 @@ TEST(BikeSetup, StatisticsAndNitroFromTheSavedGame) {
         const BikeControl& b = *s.bike;
         EXPECT_EQ(b.wheeliearvo, c.wantWheelie);
         EXPECT_EQ(b.dura, c.wantDura);
-        EXPECT_EQ(b.motorprosentt, c.wantDura);
+        EXPECT_EQ(b.motorprosentt, 100.0f) << "shown as a percentage of itself";
         EXPECT_EQ(b.motorprosentt2, c.wantDura);
         EXPECT_EQ(b.nossuutin, c.wantNozzle);
         EXPECT_EQ(b.noslaskuri, c.wantNozzle);
@@ -75,7 +75,7 @@ TEST(BikeSetup, SpeedAndPowerComeFromTheGarageStatistics) {
     EXPECT_EQ(b.coins, 5000);
     EXPECT_EQ(b.myrecord, 42.5f);
     EXPECT_TRUE(b.bikeSetting.automaticGear);
-    EXPECT_EQ(b.currentGear, 0) << "the automatic gearbox starts in gear 0";
+    EXPECT_EQ(b.currentGear, 1) << "held in first at the start line";
 }
 
 TEST(BikeSetup, ManualGearboxStartsInFirst) {

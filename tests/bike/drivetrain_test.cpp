@@ -108,6 +108,7 @@ TEST(Drivetrain, MotorTorqueAndTopSpeeds) {
         SavedBike saved;
         saved.manual = c.neutral ? 1 : 0;
         Bench b(saved);
+        b.bike->alko = 1; // released, or the line holds first; the engine still turns near its idle
         b.bike->currentGear = c.gear;
         b.bike->NeutralGear = c.neutral;
         b.bike->accelFwd = c.gas;

@@ -100,6 +100,7 @@ TEST(Gearbox, AutomaticRulesTakeTheFirstThatHolds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DriveScene s({}, false);
+        s.bike->alko = 1; // the start line holds first gear
         s.steps(1);
         s.bike->currentGear = c.gear;
         s.bike->accelFwd = c.gas;
@@ -116,6 +117,7 @@ TEST(Gearbox, TheManualGearboxHasNoAutomaticRules) {
     SavedBike saved;
     saved.manual = 1;
     DriveScene s(saved, false);
+    s.bike->alko = 1; // the start line holds first gear
     s.steps(1);
     s.bike->currentGear = 3;
     s.bike->motorRPM = 1000.0f;

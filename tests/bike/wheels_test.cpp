@@ -133,7 +133,8 @@ TEST(Wheels, WheelsSpinWithTheirColliders) {
 
 // A ride on the street with wheel particles, the gas held and rolling at `speed`.
 struct DustRide : DriveScene {
-    DustRide() : DriveScene({}, true, "dust") {
+    // A wheelie statistic of 30 gets no lean from the assist, so the front wheel stays down.
+    DustRide() : DriveScene(SavedBike{.wheelie = 30}, true, "dust") {
         release();
         bike->accelFwd = 1.0f;
     }
@@ -188,9 +189,9 @@ TEST(Wheels, WheelspinWarnsAboveSpeed40AndSlipsAtAnySpeed) {
 TEST(Wheels, OtherMessagesStayWhenTheWheelspinEnds) {
     DustRide s;
     s.rollAt(45.0f);
-    s.message->text = "Wheelie 12 m";
+    s.message->text = "Release Gas before change gear!";
     s.steps(1);
-    EXPECT_EQ(s.message->text, "Wheelie 12 m");
+    EXPECT_EQ(s.message->text, "Release Gas before change gear!");
 }
 
 TEST(Wheels, SkidMarksRunOnTheRoadButAreNotStartedOnGrass) {
