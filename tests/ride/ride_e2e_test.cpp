@@ -2,6 +2,8 @@
 // --watch lines; and the ride drawn under a virtual display, checked for a picture.
 #include <gtest/gtest.h>
 
+#include "tests/support/without_leak_check.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include "tests/app/process.h"
+#include "tests/support/without_leak_check.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -153,16 +156,17 @@ TEST(RideEndToEnd, RideIsDrawnUnderAVirtualDisplay) {
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    // The GL stack's system libraries (D-Bus among them) keep buffers at exit, unsymbolised: the leak
-    // check of a sanitizer build is left to the runs without a display.
-    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 2, (dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    int spawned = posix_spawnp(&pid, "xvfb-run", &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    unsetenv("LSAN_OPTIONS");
+    int spawned = 0;
+    {
+        test::WithoutLeakCheck noLeakCheck;
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 2, (dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        spawned = posix_spawnp(&pid, "xvfb-run", &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+    }
     if (spawned != 0)
         GTEST_SKIP() << "no xvfb-run";
     int status = 0;
