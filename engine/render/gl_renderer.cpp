@@ -68,6 +68,12 @@ struct LitUniforms {
           pointColour(p.uniform("uPointColour")) {}
 };
 
+/// A switched-off light, camera or emitter takes no part in the frame.
+template <class T> std::vector<T*> enabledOnly(std::vector<T*> all) {
+    std::erase_if(all, [](const T* c) { return !c->enabled(); });
+    return all;
+}
+
 struct SkyUniforms {
     GLint inverseViewProjection, zenith, horizon, ground, textured, texture;
     explicit SkyUniforms(const gl::Program& p)
@@ -164,9 +170,9 @@ void GlRenderer::Impl::render(World& world, SceneLighting& scene) {
     resizeFrame();
     cache.purge();
     renderers = world.findAllOfType<MeshRenderer>();
-    particles = world.findAllOfType<ParticleSystem>();
-    lights = world.findAllOfType<Light>();
-    std::vector<Camera*> cameras = world.findAllOfType<Camera>();
+    particles = enabledOnly(world.findAllOfType<ParticleSystem>());
+    lights = enabledOnly(world.findAllOfType<Light>());
+    std::vector<Camera*> cameras = enabledOnly(world.findAllOfType<Camera>());
     // Render-texture cameras first, so screen cameras can show their pictures; then by depth.
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         if ((a->target != nullptr) != (b->target != nullptr))

@@ -10,7 +10,7 @@ void RenderQueue::build(const std::vector<MeshRenderer*>& renderers, const Frust
     transparent_.clear();
     culled_ = 0;
     for (const MeshRenderer* r : renderers) {
-        if (!r->mesh || (castersOnly && !r->castShadows))
+        if (!r->enabled() || !r->mesh || (castersOnly && !r->castShadows))
             continue;
         if (!frustum.intersects(r->worldBounds())) {
             ++culled_;

@@ -23,7 +23,7 @@ struct DrawItem {
 
 class RenderQueue {
 public:
-    /// Fills the queue from the renderers inside `frustum`, seen from `eye` looking along `forward`.
+    /// Fills the queue from the enabled renderers inside `frustum`, seen from `eye` looking along `forward`.
     /// With `castersOnly` only shadow casters are taken and transparent ones skipped.
     void build(const std::vector<MeshRenderer*>& renderers, const Frustum& frustum, Vec3 eye, Vec3 forward,
                bool castersOnly = false);

@@ -29,6 +29,8 @@ public:
     virtual int height() const = 0;
     /// Writes the last drawn frame to a PNG file; false with `error` set when it cannot.
     virtual bool screenshot(const std::string& path, std::string& error) = 0;
+    /// Whether the overlay is drawn; when not, the UI may skip filling it.
+    virtual bool drawsOverlay() const { return true; }
 
     void sceneUnloaded(World&) override { lighting_ = SceneLighting{}; }
 
@@ -47,6 +49,7 @@ public:
         error = "nothing is drawn in a headless run without --screenshot";
         return false;
     }
+    bool drawsOverlay() const override { return false; }
     void afterGui(World&) override { overlay_.clear(); }
 
 private:

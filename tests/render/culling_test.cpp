@@ -85,6 +85,7 @@ TEST_F(QueueScene, OpaqueGroupsByMaterialTransparentGoesBackToFront) {
     add("near glass", Vec3(0, 0, 3), glass);
     add("far glass", Vec3(0, 0, 20), glass);
     add("behind", Vec3(0, 0, -5), red);
+    add("switched off", Vec3(0, 0, 5), red).setEnabled(false); // a blinking flare between blinks
     RenderQueue q = build();
     EXPECT_EQ(q.culled(), 1);
     ASSERT_EQ(q.opaque().size(), 3u);
