@@ -479,6 +479,10 @@ Texture GlRenderer::readFrame() {
     return t;
 }
 
+std::shared_ptr<Texture> GlRenderer::capture() {
+    return std::make_shared<Texture>(readFrame());
+}
+
 bool GlRenderer::screenshot(const std::string& path, std::string& error) {
     Texture t = readFrame();
     return writePng(path, t.width, t.height, t.pixels, error);

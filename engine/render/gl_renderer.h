@@ -38,6 +38,7 @@ public:
     int width() const override;
     int height() const override;
     bool screenshot(const std::string& path, std::string& error) override;
+    std::shared_ptr<Texture> capture() override;
     void render(World& world) override;
     void afterGui(World& world) override;
 

@@ -29,6 +29,8 @@ public:
     virtual int height() const = 0;
     /// Writes the last drawn frame to a PNG file; false with `error` set when it cannot.
     virtual bool screenshot(const std::string& path, std::string& error) = 0;
+    /// A copy of the last drawn frame (screen captures); nullptr when nothing is drawn.
+    virtual std::shared_ptr<Texture> capture() { return nullptr; }
     /// Whether the overlay is drawn; when not, the UI may skip filling it.
     virtual bool drawsOverlay() const { return true; }
 

@@ -244,7 +244,7 @@ TEST_F(GlScene, BrokenMeshesAndMissingMaterialsDoNotStopTheFrame) {
     EXPECT_NEAR(middle.r, middle.g, 0.02f);
 }
 
-TEST_F(GlScene, ScreenshotsArePngFilesAndBadPathsAreReported) {
+TEST_F(GlScene, ScreenshotsAndCapturesAndBadPathsAreReported) {
     camera();
     draw();
     auto path =
@@ -256,6 +256,10 @@ TEST_F(GlScene, ScreenshotsArePngFilesAndBadPathsAreReported) {
     in.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
     std::filesystem::remove(path);
+    auto copy = renderer().capture();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->pixels.size(), static_cast<size_t>(kWidth * kHeight * 4));
+    EXPECT_EQ(NullRenderer().capture(), nullptr);
     EXPECT_FALSE(renderer().screenshot("/nonexistent-dir/shot.png", error));
     EXPECT_NE(error.find("/nonexistent-dir/shot.png"), std::string::npos);
 }
