@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "content/bikes/bike_parts.h"
 #include "content/common/shape.h"
 #include "content/common/sprites.h"
 #include "content/rider/rider_seat.h"
@@ -42,21 +43,14 @@ struct Layout {
 };
 
 Object& wheelModel(World& world, const char* axleName, const char* wheelName, Transform& root, Vec3 at,
-                   const BikeLook& look, const BikePaint& paint, const std::shared_ptr<Material>& rim) {
+                   const BikeLook& look, const BikePaint& paint, bool front) {
     Object& axle = place(world, axleName, &root, at);
     Object& wheel = place(world, wheelName, &axle.transform(), Vec3(0));
     // The wheel's own collider takes over from the wheel collider in a crash; the drive model switches it.
     auto& ball = wheel.addComponent<SphereCollider>();
     ball.radius = look.wheelRadius;
     ball.setEnabled(false);
-    // Wheels spin about the bike's x axis: the cylinders lie along it.
-    Transform* w = &wheel.transform();
-    float r = look.wheelRadius;
-    shape(world, "tyre", primitives::cylinder(r, look.tyreWidth, 24), paint.tyre, w, Vec3(0), Vec3(0, 0, 90));
-    shape(world, "rim", primitives::cylinder(r * 0.62f, look.tyreWidth * 1.1f, 20), rim, w, Vec3(0),
-          Vec3(0, 0, 90));
-    shape(world, "spoke", primitives::box(Vec3(look.tyreWidth * 1.2f, r * 1.2f, 0.05f)), paint.metal, w,
-          Vec3(0));
+    addWheelParts(world, &wheel.transform(), look, paint, front);
     return wheel;
 }
 
@@ -78,7 +72,7 @@ void addRider(World& world, Transform* body, const BikeModel& model) {
     Object& rider = place(world, "Player", body, Vec3(0, l.seatHeight + 0.05f, l.wheelbase * 0.28f));
     Transform* r = &rider.transform();
     shape(world, "torso", primitives::capsule(0.13f, 0.62f, 12, 4), suit, r, Vec3(0, 0.3f, 0.08f),
-          Vec3(28, 0, 0));
+          Vec3(l.riderLean, 0, 0));
     shape(world, "helmet", primitives::sphere(0.13f, 16, 10), helmet, r, Vec3(0, 0.66f, 0.24f));
     strut(world, "arms", r, Vec3(0, 0.5f, 0.16f), Vec3(0, 0.42f, l.wheelbase * 0.5f), 0.08f, suit);
     strut(world, "legs", r, Vec3(0, 0.02f, 0.0f), Vec3(0, -0.25f, l.wheelbase * 0.22f), 0.11f, suit);
@@ -92,18 +86,18 @@ Object& addBody(World& world, Transform& root, const BikeModel& model, const Lay
     Transform* b = &main.transform();
     float wb = l.wheelbase;
     Vec3 head(0, l.bodyHeight + 0.22f, wb * 0.84f);
-    strut(world, "chassis", b, Vec3(0, 0.05f, 0), head, 0.07f, paint.chassis).setTag("chassis");
+    strut(world, "frame", b, Vec3(0, 0.05f, 0), head, 0.07f, paint.chassis).setTag("chassis");
     strut(world, "fork", b, head, Vec3(0, 0, wb), 0.05f, paint.metal);
     shape(world, "tank", primitives::box(l.bodySize), paint.body, b, Vec3(0, l.bodyHeight, wb * 0.58f))
         .setTag("body");
-    Object& fairing = shape(world, "fairing", primitives::sphere(0.16f, 16, 10), paint.body, b,
+    Object& fairing = shape(world, "fairing", primitives::sphere(1.0f, 16, 10), paint.body, b,
                             Vec3(0, l.bodyHeight + 0.08f, wb * 0.88f));
     fairing.setTag("body");
-    fairing.transform().setLocalScale(Vec3(1.0f, 0.9f, 1.2f));
+    fairing.transform().setLocalScale(l.fairing);
     shape(world, "seat", primitives::box(Vec3(0.22f, 0.07f, l.seatLength)), paint.seat, b,
           Vec3(0, l.seatHeight, wb * 0.28f));
-    shape(world, "exhaust", primitives::cylinder(0.04f, 0.5f, 10), paint.metal, b, Vec3(0.14f, 0.05f, 0.05f),
-          Vec3(90, 0, 0));
+    addShapes(world, b, l, paint);
+    addBodyHolders(world, b, l, paint);
     Object& steer = place(world, "Steer", b, head);
     shape(world, "handlebar", primitives::box(Vec3(0.55f, 0.03f, 0.03f)), paint.metal, &steer.transform(),
           Vec3(0, 0.05f, -0.04f));
@@ -159,6 +153,7 @@ void tune(BikeSetting& s, const BikeTuning& t) {
     set(s.shiftUpRPM, t.shiftUpRPM);
     set(s.shiftDownRPM, t.shiftDownRPM);
     set(s.idleRPM, t.idleRPM);
+    set(s.LimitForwardSpeed, t.limitForwardSpeed);
     if (!t.gears.empty())
         s.gears = t.gears;
 }
@@ -220,9 +215,11 @@ Object& buildModel(World& world, const BikeModel& model, const BikePaint& paint,
     nitro.object().setActive(false);
 
     Object& front =
-        wheelModel(world, "AxleFront", "WheelFront", t, Vec3(0, at.wheelY, at.frontZ), l, paint, paint.rim1);
+        wheelModel(world, "AxleFront", "WheelFront", t, Vec3(0, at.wheelY, at.frontZ), l, paint, true);
     Object& back =
-        wheelModel(world, "AxleBack", "WheelBack", t, Vec3(0, at.wheelY, at.rearZ), l, paint, paint.rim2);
+        wheelModel(world, "AxleBack", "WheelBack", t, Vec3(0, at.wheelY, at.rearZ), l, paint, false);
+    // Where the rear wheel's centre belongs; the fitting of the saved parts moves the wheel onto it.
+    place(world, "takarenkaanpaikka", &t, Vec3(0, at.wheelY, at.rearZ));
     Object& view1 = place(world, "CameraView1", &t, Vec3(-5, 1.0f, 0), Vec3(0, 90, 0));
     Object& view2 = place(world, "CameraView2", &t, Vec3(0, 1.2f, -4), Vec3(10, 0, 0));
 
