@@ -4,6 +4,7 @@
 #include "content/demo/demo.h"
 #include "content/effects/effects.h"
 #include "content/ride/ride_scene.h"
+#include "content/ride/ride_spawner.h"
 #include "content/rider/rider_templates.h"
 #include "content/scenes/garage_scene.h"
 
@@ -11,8 +12,10 @@ namespace ks::content {
 
 void registerAll(World& world) {
     world.registerScene(kGarageScene, "garage", buildGarageScene);
-    registerRideScene(world);
-    registerBikeModels(world, BikePaint::make());
+    auto paint = BikePaint::make();
+    registerRideScene(world, paint);
+    registerSpawnerTemplates(world);
+    registerBikeModels(world, paint);
     registerRiderTemplates(world);
     registerDemo(world);
     registerEffects(world);

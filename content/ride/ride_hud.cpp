@@ -122,6 +122,10 @@ RideGauges addGauges(World& world, Transform& canvas) {
             discSprite("lightoff", Vec4(0.25f, 0.08f, 0.07f, 1)));
     label(world, "failtext", canvas, kTopLeft, Vec2(340, -160), Vec2(120, 50), 30);
     label(world, "current wheelie", canvas, kTop, Vec2(0, -60), Vec2(760, 80), 32);
+    // The player's name, the lap record and the ride clock.
+    label(world, "name2", canvas, kTopRight, Vec2(-160, -120), Vec2(300, 40), 26);
+    label(world, "lap record", canvas, kTopRight, Vec2(-160, -160), Vec2(300, 40), 24);
+    label(world, "timeattacktext", canvas, kTop, Vec2(0, -120), Vec2(400, 50), 36);
     // Where the pop-ups of the launch verdicts appear.
     rect(world, "coinprefabplace2", canvas, kCentre, Vec2(0, 120), Vec2(10, 10));
     rect(world, "coinprefabplace3", canvas, kCentre, Vec2(0, 60), Vec2(10, 10));

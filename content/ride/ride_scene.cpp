@@ -5,6 +5,7 @@
 #include "content/content.h"
 #include "content/ride/ride_hud.h"
 #include "content/ride/ride_sounds.h"
+#include "content/ride/ride_spawner.h"
 #include "content/rider/ride_crash.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/box_collider.h"
@@ -15,7 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/bike/BikeCamera.h"
-#include "game/bike/BikeControl.h"
+#include "game/ride/freeridestart.h"
 
 namespace ks::content {
 
@@ -31,10 +32,13 @@ struct Course {
         "ridesky", Vec4(0.25f, 0.45f, 0.8f, 1), Vec4(0.8f, 0.87f, 0.95f, 1), Vec4(0.3f, 0.35f, 0.25f, 1));
 };
 
-/// What the ride scene keeps between loads: the course look and the sounds, made on the first ride.
+/// What the ride scene keeps between loads: the course look and the sounds, made on the first ride,
+/// and the bike paint the models share.
 struct RideAssets {
     Course course;
     std::shared_ptr<const RideClips> clips;
+    std::shared_ptr<const BikePaint> paint;
+    std::shared_ptr<const Sprite> slowFace;
 };
 
 /// Road and verges start this far behind the spawn place.
@@ -83,50 +87,39 @@ Object& addCamera(World& world, const Course& c) {
     return o;
 }
 
-/// The player's bike at the spawn place, as the bike spawner will place it.
-BikeControl& addBike(World& world, Vec3 spawn) {
-    Object& bike = world.instantiate(kFirstRideBike);
-    bike.setName("mopo");
-    bike.transform().setPosition(spawn);
-    bike.transform().setLocalEulerAngles(Vec3(0, 90, 0));
-    auto& drive = bike.requireComponent<BikeControl>();
-    // No drag heat holds this bike at a start line: it is released from the start.
-    drive.alko = 1;
-    return drive;
-}
-
-/// The camera's binding to the bike, set as scene values (what the spawner's hand-over will do).
-void bindCamera(Object& camera, BikeControl& bike, const RideGauges& gauges) {
+/// The camera's gauges, set as scene values; the bike spawner binds it to each new bike.
+void addBikeCamera(Object& camera, const RideGauges& gauges) {
     auto& c = camera.addComponent<BikeCamera>();
     c.BikeUI.tachometerNeedle = gauges.tachometerNeedle;
     c.BikeUI.speedText = gauges.speedText;
     c.BikeUI.GearText = gauges.gearText;
-    c.target = bike.object();
-    c.bikeScript = bike;
-    c.myRigidbody = bike.object().getComponent<Rigidbody>();
-    c.cameraSwitchView = bike.bikeSetting.cameraSwitchView;
-    c.BikerMan = bike.bikeSetting.bikerMan;
 }
 
 void buildRide(World& world, RideAssets& assets) {
     if (!assets.clips)
         assets.clips = RideClips::make();
+    if (!assets.slowFace)
+        assets.slowFace = makeSlowFace();
     addCourse(world, assets.course);
     addLights(world);
     Object& camera = addCamera(world, assets.course);
     RideGauges gauges = buildRideHud(world, camera);
     buildRideSounds(world, *assets.clips);
-    world.create("bikespawn");
-    world.create("gamelogic");
+    world.instantiate("Skidmarks");
+    setUpBikeSpawner(world, *assets.paint, assets.slowFace, true);
+    Object& logic = world.create("gamelogic");
     addRideCrashObjects(world);
-    Object& spawn = place(world, "spawnplace", nullptr, Vec3(0, restingHeight(bikeModels()[0]), 0));
-    bindCamera(camera, addBike(world, spawn.transform().position()), gauges);
+    place(world, "spawnplace", nullptr, Vec3(0, restingHeight(bikeModels()[0]), 0));
+    addBikeCamera(camera, gauges);
+    // No drag heat holds the bike at a start line here: it is released once built.
+    logic.addComponent<freeridestart>();
 }
 
 } // namespace
 
-void registerRideScene(World& world) {
+void registerRideScene(World& world, std::shared_ptr<const BikePaint> paint) {
     auto assets = std::make_shared<RideAssets>();
+    assets->paint = std::move(paint);
     world.registerScene(kRideScene, "ride", [assets](World& w) { buildRide(w, *assets); });
 }
 

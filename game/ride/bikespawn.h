@@ -1,15 +1,51 @@
 #pragma once
-// The ride's hub "bikespawn": shows the coin and stunt pop-ups, the explosions of the player's and
-// the opponent's engine, and swaps the falling rider for a ragdoll.
+// The ride's hub "bikespawn": builds the player's bike with its saved look when the ride starts and
+// rebuilds it in place on a respawn; shows the loading icon, the coin and stunt pop-ups, the
+// explosions of the player's and the opponent's engine, and swaps the falling rider for a ragdoll.
+#include <array>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/world.h"
+#include "engine/render/material.h"
+#include "engine/ui/sprite.h"
 
 namespace ks {
 
 class bikespawn : public Component {
 public:
     KS_COMPONENT(bikespawn)
+
+    /// Part slots 1 to 17, and the variant that is carbon on slots 1, 2, 11 and 17.
+    static constexpr int kSlots = 17;
+    static constexpr int kCarbon = 5;
+    /// Seconds between a build and its refit, scaled time.
+    static constexpr float kRefitDelay = 0.4f;
+
+    /// Index of the player's bike model, read from "mopo" when the ride starts and kept for the
+    /// scene, so every respawn builds the same model.
+    int moponumero = 0;
+    /// 1 only in the ride scene: its start builds the player's bike. The garage's spawner keeps 0
+    /// and only serves the loading icon and the first visit.
+    int buildsbike = 0;
+    /// Template of the loading icon, tagged "loading"; set in the scene.
+    std::string loadingicon;
+    /// The slow machines' tachometer face, set in the scene.
+    std::shared_ptr<const Sprite> mittarihidas;
+    /// Fitted variant of slot s in cell s - 1 (slots 1 to 17); the last cell is unused.
+    std::array<int, 18> paidparts{};
+    /// The shared materials the bike models paint with; tinting one changes every bike using it.
+    std::shared_ptr<Material> chassismaterial;
+    std::shared_ptr<Material> vanne1material;
+    std::shared_ptr<Material> vanne2material;
+    std::shared_ptr<Material> bodymaterial;
+    std::shared_ptr<Material> seatmaterial;
+    /// Special paints 1 to 16 in cells 0 to 15; paint 13 is also the carbon of variant 5.
+    std::array<std::shared_ptr<Material>, 16> specialpaint;
+    /// The objects of the last search by tag.
+    std::vector<Handle<Object>> respawns;
 
     /// The amount the next coin or tail pop-up shows; the caller writes it just before the call.
     float coins = 0.0f;
@@ -22,6 +58,22 @@ public:
     std::string coinprefab;
     std::string explosion;
     std::string playerrigid;
+
+    void start() override;
+
+    /// Rebuilds the bike in place: clears what a crash left behind, renews the free ride's road and
+    /// builds the same model again at "spawnplace".
+    void restartmopo();
+    /// Puts a loading icon in the middle of "Canvas"; it stays until the scene changes or code
+    /// removes the objects tagged "loading".
+    void makeloading();
+    /// Reads the 17 fitted variants of the bike and shows them with carbon, the rear wheel at its
+    /// marker and the tinted shared materials.
+    void changeparts();
+    /// Tints the five shared materials from the saved colours.
+    void colorize();
+    /// Applies the whole look again 0.4 s later, once a replaced bike is gone.
+    void tarratmyohas();
 
     /// Pop-ups: "+N Coins", "N+ Tail to ground!", "+N exp" (1, 3 or 5 times `expkerroin`), the lap
     /// time, and two fixed stunt texts.
@@ -43,6 +95,42 @@ public:
     void createrigid();
 
 private:
+    // Building and respawning.
+    void showPlayerName();
+    void buildBike();
+    Object& placeModel(std::string_view resource);
+    void showSlowFace();
+    void handCameraOver();
+    void restoreSounds();
+    void wakeTurboSound();
+    void renewEndlessRoad();
+    void removeOldBike();
+    void clearRideTexts();
+
+    // The saved look.
+    bool bikeInRange() const;
+    void readParts();
+    int savedVariant(int slot) const;
+    int variantOf(int slot) const { return paidparts[static_cast<size_t>(slot - 1)]; }
+    bool carbonAt(int slot) const { return variantOf(slot) == kCarbon; }
+    void showParts();
+    void showFrontRim();
+    void showChassisCarbon();
+    void showFairingCarbon();
+    void showRearRim();
+    void showTurbo();
+    void placeRearWheel();
+    void paintSpecial();
+    void showSticker();
+    Routine refit();
+    void switchVariant(std::string_view holder, int variant);
+    void carbonChildren(std::string_view holder);
+    void paintTagged(std::string_view tag, const std::shared_ptr<Material>& paint);
+    void paintSlots(std::string_view objectName, int slots, const std::shared_ptr<Material>& paint);
+    void paintHeavyBodyParts(const std::shared_ptr<Material>& paint);
+    const std::shared_ptr<Material>& carbon() const { return specialpaint[12]; }
+
+    // Pop-ups.
     Object& makeAtCanvas(const std::string& templateName);
     Object& popup(const std::string& message);
     Object& explosionAt(Vec3 position);

@@ -27,6 +27,8 @@ struct RideScene {
         world.prefs().setInt("arvoacc", arvoacc);
         world.random().seed(1);
         world.loadSceneNow(content::kRideScene);
+        // A frame without time runs the starts, which build the bike.
+        world.frame(0.0f);
     }
 
     BikeControl& bike() { return world.require("mopo").requireComponent<BikeControl>(); }

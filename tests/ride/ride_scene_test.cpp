@@ -18,14 +18,16 @@ using test::RideScene;
 
 TEST(RideScene, HasEveryObjectTheRideLooksUp) {
     RideScene s;
-    for (const char* name : {"Main Camera", "Canvas",          "Tachometer",  "rengasneedle", "warninglight",
-                             "failtext",    "current wheelie", "bikespawn",   "spawnplace",   "nitrobutton",
-                             "brakepoint",  "Brake",           "brakepoint2", "plusgear",     "Gas",
-                             "shiftbutton", "LowCrashSound",   "sound1",      "sound3",       "sound4",
-                             "sound5",      "boostmittari",    "boostneedle", "gamelogic",    "mopo",
-                             "Player",      "WheelFront",      "WheelBack",   "MainBody",     "tuli",
-                             "street"})
+    for (const char* name :
+         {"Main Camera",     "Canvas",    "Tachometer", "rengasneedle", "warninglight",  "failtext",
+          "current wheelie", "bikespawn", "spawnplace", "nitrobutton",  "brakepoint",    "Brake",
+          "brakepoint2",     "plusgear",  "Gas",        "shiftbutton",  "LowCrashSound", "sound1",
+          "sound3",          "sound5",    "gamelogic",  "mopo",         "Player",        "WheelFront",
+          "WheelBack",       "MainBody",  "tuli",       "street"})
         EXPECT_NE(s.world.find(name), nullptr) << name;
+    // A bike without a turbo takes the whistle and its gauge away when the ride starts.
+    for (const char* name : {"sound4", "boostmittari", "boostneedle"})
+        EXPECT_EQ(s.world.find(name), nullptr) << name;
     EXPECT_EQ(s.world.find("mopo1manki"), nullptr) << "the instance is renamed";
     EXPECT_FALSE(s.world.findAllWithTag("Grass").empty());
 }

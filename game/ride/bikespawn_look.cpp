@@ -1,0 +1,228 @@
+// bikespawn: the saved look on a freshly built bike (parts, carbon, rear wheel, colours, special
+// paint, sticker) and its refit once a replaced bike is gone.
+#include "engine/render/mesh_renderer.h"
+#include "game/common/keys.h"
+#include "game/ride/bike_table.h"
+#include "game/ride/bikespawn.h"
+
+namespace ks {
+
+namespace {
+
+constexpr int kFrontRimSlot = 1;
+constexpr int kRearRimSlot = 2;
+constexpr int kTurboSlot = 7;
+constexpr int kChassisSlot = 11;
+constexpr int kVariants = 5;
+constexpr int kSpecialPaints = 16;
+constexpr int kStickers = 9;
+/// The models whose fairing has multi-material pieces.
+constexpr int kAtvWithChassis = 8;
+constexpr int kHeavyFairing = 15;
+
+/// The holders that only switch their variant, in the order they are shown.
+constexpr std::pair<int, std::string_view> kPlainHolders[] = {
+    {3, "parts3"}, {4, "parts4"}, {9, "putkenpaikka"}, {6, "chassisparent"}, {10, "nitronpaikka"},
+};
+constexpr std::pair<int, std::string_view> kShockHolder{5, "iskarinpaikka"};
+
+/// Where a surface's colour is saved and which shared material it tints.
+struct Tint {
+    keys::Surface surface;
+    std::shared_ptr<Material> bikespawn::*material;
+};
+constexpr Tint kTints[] = {
+    {keys::Surface::Chassis, &bikespawn::chassismaterial}, {keys::Surface::Rim1, &bikespawn::vanne1material},
+    {keys::Surface::Rim2, &bikespawn::vanne2material},     {keys::Surface::Body, &bikespawn::bodymaterial},
+    {keys::Surface::Seat, &bikespawn::seatmaterial},
+};
+
+void paintRenderersOf(Object& o, const std::shared_ptr<Material>& paint) {
+    for (MeshRenderer* r : o.getComponentsInChildren<MeshRenderer>(true))
+        r->setMaterial(paint);
+}
+
+} // namespace
+
+void bikespawn::changeparts() {
+    world().require("Skidmarks").requireComponentNamed("Skidmarks").call("testtt");
+    readParts();
+    showParts();
+    colorize();
+}
+
+void bikespawn::colorize() {
+    if (!bikeInRange())
+        return;
+    bool rimCarbon = carbonAt(kFrontRimSlot) || carbonAt(kRearRimSlot);
+    for (const Tint& t : kTints) {
+        bool skip = (t.surface == keys::Surface::Chassis && carbonAt(kChassisSlot)) ||
+                    ((t.surface == keys::Surface::Rim1 || t.surface == keys::Surface::Rim2) && rimCarbon) ||
+                    (t.surface == keys::Surface::Body && carbonAt(kSlots));
+        const std::shared_ptr<Material>& m = this->*t.material;
+        if (skip || !m)
+            continue;
+        auto c = [&](int component) {
+            return world().prefs().getFloat(keys::colour(moponumero, t.surface, component));
+        };
+        // Saved as red, blue, green.
+        m->colour = Vec4(c(1), c(3), c(2), 1.0f);
+    }
+}
+
+void bikespawn::tarratmyohas() {
+    startRoutine(refit());
+}
+
+Routine bikespawn::refit() {
+    co_await wait(kRefitDelay);
+    if (!carbonAt(kSlots))
+        paintSpecial();
+    showSticker();
+    showParts();
+    colorize();
+}
+
+bool bikespawn::bikeInRange() const {
+    return bikeModelOf(moponumero).has_value();
+}
+
+void bikespawn::readParts() {
+    for (int slot = 1; slot <= kSlots; ++slot)
+        paidparts[static_cast<size_t>(slot - 1)] = savedVariant(slot);
+}
+
+int bikespawn::savedVariant(int slot) const {
+    if (!bikeInRange())
+        return 1;
+    int v = world().prefs().getInt(keys::parts(moponumero, slot));
+    if (v < 0 || v > kVariants) {
+        log::warn("bikespawn: saved variant {} of slot {} on bike {} is out of range 0-5; stock part shown",
+                  v, slot, moponumero);
+        return 1;
+    }
+    return v == 0 ? 1 : v;
+}
+
+void bikespawn::showParts() {
+    showFrontRim();
+    showChassisCarbon();
+    showFairingCarbon();
+    showRearRim();
+    for (auto [slot, holder] : kPlainHolders)
+        switchVariant(holder, variantOf(slot));
+    showTurbo();
+    switchVariant(kShockHolder.second, variantOf(kShockHolder.first));
+    placeRearWheel();
+}
+
+void bikespawn::showFrontRim() {
+    switchVariant("parts1", variantOf(kFrontRimSlot));
+    if (!carbonAt(kFrontRimSlot))
+        return;
+    paintRenderersOf(world().require("vannekehaetu"), carbon());
+    carbonChildren("parts1");
+}
+
+void bikespawn::showChassisCarbon() {
+    if (carbonAt(kChassisSlot))
+        paintTagged("chassis", carbon());
+}
+
+void bikespawn::showFairingCarbon() {
+    if (!carbonAt(kSlots))
+        return;
+    if (moponumero == kAtvWithChassis) {
+        paintTagged("body", carbon());
+        paintSlots("chassis", 5, carbon());
+    } else if (moponumero == kHeavyFairing) {
+        paintHeavyBodyParts(carbon());
+        paintTagged("body", carbon());
+    } else {
+        paintTagged("body", carbon());
+    }
+}
+
+void bikespawn::showRearRim() {
+    switchVariant("parts2", variantOf(kRearRimSlot));
+    if (!carbonAt(kRearRimSlot))
+        return;
+    carbonChildren("parts2");
+    carbonChildren("parts4");
+}
+
+void bikespawn::showTurbo() {
+    if (variantOf(kTurboSlot) <= 1)
+        return;
+    Transform& holder = world().require("turbonpaikka").transform();
+    holder.child(0).object().setActive(false);
+    holder.child(1).object().setActive(true);
+}
+
+void bikespawn::placeRearWheel() {
+    float x = world().require("takarenkaanpaikka").transform().position().x;
+    for (std::string_view name : {"WheelBack", "WheelBackWheelCollider"}) {
+        Transform& wheel = world().require(name).transform();
+        Vec3 at = wheel.position();
+        wheel.setPosition(Vec3(x, at.y, at.z));
+    }
+}
+
+void bikespawn::paintSpecial() {
+    if (!bikeInRange())
+        return;
+    int p = world().prefs().getInt(keys::paintMopo(moponumero));
+    if (p < 1 || p > kSpecialPaints)
+        return;
+    const std::shared_ptr<Material>& paint = specialpaint[static_cast<size_t>(p - 1)];
+    if (moponumero == kHeavyFairing)
+        paintHeavyBodyParts(paint);
+    paintTagged("body", paint);
+}
+
+void bikespawn::showSticker() {
+    if (!bikeInRange())
+        return;
+    int s = world().prefs().getInt(keys::stickerMopo(moponumero));
+    if (s < 1 || s > kStickers)
+        return;
+    world().require("stickerparent").transform().child(s - 1).object().setActive(true);
+}
+
+void bikespawn::switchVariant(std::string_view holder, int variant) {
+    if (variant <= 1)
+        return;
+    Transform& h = world().require(holder).transform();
+    h.child(0).object().setActive(false);
+    h.child(variant - 1).object().setActive(true);
+}
+
+void bikespawn::carbonChildren(std::string_view holder) {
+    Transform& h = world().require(holder).transform();
+    for (int i = 0; i < kVariants; ++i)
+        paintRenderersOf(h.child(i).object(), carbon());
+}
+
+void bikespawn::paintTagged(std::string_view tag, const std::shared_ptr<Material>& paint) {
+    respawns.clear();
+    for (Object* o : world().findAllWithTag(tag)) {
+        respawns.emplace_back(*o);
+        if (auto* r = o->getComponent<MeshRenderer>())
+            r->setMaterial(paint);
+    }
+}
+
+void bikespawn::paintSlots(std::string_view objectName, int slots, const std::shared_ptr<Material>& paint) {
+    world()
+        .require(objectName)
+        .requireComponent<MeshRenderer>()
+        .materials.assign(static_cast<size_t>(slots), paint);
+}
+
+void bikespawn::paintHeavyBodyParts(const std::shared_ptr<Material>& paint) {
+    paintSlots("h2r tankki", 3, paint);
+    paintSlots("h2r etukate", 4, paint);
+    paintSlots("ksk ninj00", 5, paint);
+}
+
+} // namespace ks
