@@ -42,6 +42,7 @@ constexpr TyreVerdict kTyreVerdicts[] = {
     {-90.0f, 0, "Good tyre temp"},
     {-35.0f, -10, "Low tyre temp\n -10% grip"},
 };
+// -35 and above, and anything that is not a number.
 constexpr TyreVerdict kColdTyre{0.0f, -20, "Very low tyre temp!\n-20% grip"};
 
 const TyreVerdict& tyreVerdict(float needle) {
