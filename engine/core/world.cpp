@@ -44,6 +44,7 @@ void World::destroy(Component& component) {
     if (component.destroyed_)
         return;
     component.destroyed_ = true;
+    ++componentsVersion_;
     doomedComponents_.push_back(&component);
 }
 
@@ -136,6 +137,7 @@ void World::reindexTag(Object& o, const std::string& from, const std::string& to
 
 void World::componentAdded(Component& c) {
     c.sequence_ = nextSequence_++;
+    ++componentsVersion_;
     components_.push_back(&c);
     pendingStart_.push_back(&c);
     if (buildDepth_ > 0)
@@ -439,6 +441,8 @@ void World::freeDoomed() {
             o->transform().detach();
         }
         std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->doomed_; });
+        // After the frees: a cache filled from an onDestroy hook must not outlive them.
+        ++componentsVersion_;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -74,6 +75,9 @@ public:
     std::vector<Object*> objects() const;
     /// Every live component, in creation order.
     std::vector<Component*> components() const;
+    /// Changes whenever a component is added, removed or marked for removal (so also when an object
+    /// is freed): a cache of which objects carry which components stays valid while it holds.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
 
     // Templates.
     /// Registers a template under a name (a later registration replaces it).
@@ -135,14 +139,22 @@ public:
     template <class S> S& addSystem(std::unique_ptr<S> system) {
         S& ref = *system;
         systems_.push_back(std::move(system));
+        systemCache_.clear();
         return ref;
     }
     /// The system of type S, or nullptr.
     template <class S> S* system() const {
+        // Components ask every frame; the search (a cast per system) runs once per type.
+        const std::type_info* type = &typeid(S);
+        for (const CachedSystem& c : systemCache_)
+            if (c.type == type)
+                return static_cast<S*>(c.system);
+        S* found = nullptr;
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<S*>(s.get()))
-                return t;
-        return nullptr;
+            if ((found = dynamic_cast<S*>(s.get())))
+                break;
+        systemCache_.push_back({type, found});
+        return found;
     }
     /// Destroys every object and commits the preference store (also done by the destructor).
     void shutdown();
@@ -236,6 +248,7 @@ private:
     int pendingScene_ = -1;
     int buildDepth_ = 0;
     std::uint64_t nextSequence_ = 1;
+    std::uint64_t componentsVersion_ = 0;
 
     float deltaTime_ = 0.0f;
     float unscaledDelta_ = 0.0f;
@@ -253,6 +266,11 @@ private:
     Random random_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
+    struct CachedSystem {
+        const std::type_info* type;
+        void* system;
+    };
+    mutable std::vector<CachedSystem> systemCache_;
     bool shutDown_ = false;
     bool quitRequested_ = false;
 };

@@ -17,33 +17,6 @@ namespace ks {
 
 namespace {
 
-bool underAnotherCanvas(const Canvas& canvas) {
-    for (Transform* t = canvas.transform().parent(); t; t = t->parent())
-        if (t->object().getComponent<Canvas>())
-            return true;
-    return false;
-}
-
-template <class F> void eachControl(Object& o, F&& f) {
-    for (auto& c : o.components())
-        if (auto* control = dynamic_cast<Control*>(c.get()))
-            if (control->isActiveAndEnabled())
-                f(*control);
-}
-
-// The first object from `from` up to its canvas that carries a control wanting `want`.
-template <class P> Object* findUp(Object& from, P&& want) {
-    for (Transform* t = &from.transform(); t; t = t->parent()) {
-        bool found = false;
-        eachControl(t->object(), [&](Control& c) { found = found || want(c); });
-        if (found)
-            return &t->object();
-        if (t->object().getComponent<Canvas>())
-            return nullptr;
-    }
-    return nullptr;
-}
-
 Mat2 turnAndScale(const Transform& t) {
     Mat2 m(1.0f);
     Quat q = t.localRotation();
@@ -82,14 +55,86 @@ Vec2 UiSystem::screenSize(const World& world) const {
     return {1280.0f, 720.0f};
 }
 
+// The UI components of objects. Layout runs twice a frame over every UI object; finding the
+// components by type each time cost more than the layout itself.
+
+const UiSystem::Parts& UiSystem::partsOf(const Object& o) const {
+    if (std::uint64_t now = o.world().componentsVersion(); now != partsVersion_) {
+        parts_.clear();
+        canvasesFound_ = false;
+        partsVersion_ = now;
+    }
+    auto [it, added] = parts_.try_emplace(&o);
+    if (added) {
+        Parts& p = it->second;
+        p.rect = o.getComponent<RectTransform>();
+        p.mask = o.getComponent<RectMask>();
+        p.canvas = o.getComponent<Canvas>();
+        for (auto& c : o.components()) {
+            if (auto* control = dynamic_cast<Control*>(c.get()))
+                p.controls.push_back(control);
+            if (auto* graphic = dynamic_cast<Graphic*>(c.get()))
+                p.graphics.push_back(graphic);
+        }
+    }
+    return it->second;
+}
+
+// Every live canvas in creation order, active or not.
+const std::vector<Canvas*>& UiSystem::allCanvases(const World& world) const {
+    if (world.componentsVersion() != partsVersion_) {
+        parts_.clear();
+        partsVersion_ = world.componentsVersion();
+        canvasesFound_ = false;
+    }
+    if (!canvasesFound_) {
+        canvases_.clear();
+        for (Component* c : world.components())
+            if (auto* canvas = dynamic_cast<Canvas*>(c))
+                canvases_.push_back(canvas);
+        canvasesFound_ = true;
+    }
+    return canvases_;
+}
+
+bool UiSystem::underAnotherCanvas(const Canvas& canvas) const {
+    for (Transform* t = canvas.transform().parent(); t; t = t->parent())
+        if (partsOf(t->object()).canvas)
+            return true;
+    return false;
+}
+
+// Calls `f` on each of the object's enabled controls. The list is looked up again after every call:
+// a hook that adds a component renews the lookups.
+template <class F> void UiSystem::eachControl(Object& o, F&& f) const {
+    for (size_t i = 0; i < partsOf(o).controls.size(); ++i)
+        if (Control* control = partsOf(o).controls[i]; control->isActiveAndEnabled())
+            f(*control);
+}
+
+// The first object from `from` up to its canvas that carries a control wanting `want`.
+template <class P> Object* UiSystem::findUp(Object& from, P&& want) const {
+    for (Transform* t = &from.transform(); t; t = t->parent()) {
+        bool found = false;
+        eachControl(t->object(), [&](Control& c) { found = found || want(c); });
+        if (found)
+            return &t->object();
+        if (partsOf(t->object()).canvas)
+            return nullptr;
+    }
+    return nullptr;
+}
+
 // Layout.
 
 void UiSystem::layout(World& world) {
     nodes_.clear();
     clips_.clear();
     Vec2 screen = screenSize(world);
-    std::vector<Canvas*> canvases = world.findAllOfType<Canvas>();
-    std::erase_if(canvases, [](Canvas* c) { return !c->enabled() || underAnotherCanvas(*c); });
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : allCanvases(world))
+        if (c->object().activeInHierarchy() && c->enabled() && !underAnotherCanvas(*c))
+            canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (Canvas* c : canvases)
@@ -123,7 +168,7 @@ void UiSystem::placeChildren(Object& parent, const ScreenRect& area, int clip) {
         if (!o.activeInHierarchy())
             continue;
         eachControl(o, [&](Control& c) { world.guardedHook(c, "layout", [&] { c.beforeLayout(); }); });
-        RectTransform* rt = o.getComponent<RectTransform>();
+        RectTransform* rt = partsOf(o).rect;
         Vec2 anchorMin = rt ? rt->anchorMin : Vec2(0, 0), anchorMax = rt ? rt->anchorMax : Vec2(1, 1);
         Vec2 pivot = rt ? rt->pivot : Vec2(0.5f), sizeDelta = rt ? rt->sizeDelta : Vec2(0);
         Vec3 local = child->localPosition();
@@ -137,7 +182,7 @@ void UiSystem::placeChildren(Object& parent, const ScreenRect& area, int clip) {
             rt->setScreenRect(r);
         nodes_.push_back({&o, r, clip});
         int inner = clip;
-        if (auto* mask = o.getComponent<RectMask>(); mask && mask->enabled()) {
+        if (RectMask* mask = partsOf(o).mask; mask && mask->enabled()) {
             clips_.push_back(clip >= 0 ? intersect(clips_[static_cast<size_t>(clip)], r.bounds())
                                        : r.bounds());
             inner = static_cast<int>(clips_.size()) - 1;
@@ -149,8 +194,14 @@ void UiSystem::placeChildren(Object& parent, const ScreenRect& area, int clip) {
 // Drawing.
 
 void UiSystem::render(World& world) {
-    if (auto* r = world.system<Renderer>())
+    auto* r = world.system<Renderer>();
+    if (!r)
+        return;
+    // Nobody looks at an undrawn overlay, but the controls' layout steps still run as when drawn.
+    if (r->drawsOverlay())
         paint(world, r->overlay());
+    else
+        layout(world);
 }
 
 void UiSystem::paint(World& world, Draw2D& out) {
@@ -159,9 +210,9 @@ void UiSystem::paint(World& world, Draw2D& out) {
     for (const Node& n : nodes_) {
         painter.setClip(n.clip >= 0 ? std::optional<Vec4>(clips_[static_cast<size_t>(n.clip)])
                                     : std::nullopt);
-        for (auto& c : n.object->components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (!g || !g->isActiveAndEnabled())
+        for (size_t i = 0; i < partsOf(*n.object).graphics.size(); ++i) {
+            Graphic* g = partsOf(*n.object).graphics[i];
+            if (!g->isActiveAndEnabled())
                 continue;
             if (n.rect.empty())
                 g->reportEmptyRect();
@@ -184,10 +235,9 @@ const UiSystem::Node* UiSystem::hitNode(Vec2 p) const {
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
         if (!it->rect.contains(p) || !insideClip(*it, p))
             continue;
-        for (auto& c : it->object->components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()))
-                if (g->raycastTarget && g->isActiveAndEnabled())
-                    return &*it;
+        for (Graphic* g : partsOf(*it->object).graphics)
+            if (g->raycastTarget && g->isActiveAndEnabled())
+                return &*it;
     }
     return nullptr;
 }
@@ -196,10 +246,9 @@ Graphic* UiSystem::hitTest(Vec2 p) const {
     const Node* n = hitNode(p);
     if (!n)
         return nullptr;
-    for (auto& c : n->object->components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()))
-            if (g->raycastTarget && g->isActiveAndEnabled())
-                return g;
+    for (Graphic* g : partsOf(*n->object).graphics)
+        if (g->raycastTarget && g->isActiveAndEnabled())
+            return g;
     return nullptr;
 }
 

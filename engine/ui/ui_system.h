@@ -1,9 +1,11 @@
 #pragma once
 // UiSystem: lays out every canvas, routes touches and typing to the controls, and draws the UI
 // into the renderer's overlay. Add it after the Input system so that it sees this frame's touches.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -17,6 +19,8 @@ class Canvas;
 class Control;
 class Graphic;
 class InputField;
+class RectMask;
+class RectTransform;
 
 class UiSystem : public WorldSystem {
 public:
@@ -60,6 +64,14 @@ private:
         ScreenRect rect;
         int clip;
     };
+    // The UI components of one object, looked up once while the world's components stay the same.
+    struct Parts {
+        RectTransform* rect = nullptr;
+        RectMask* mask = nullptr;
+        Canvas* canvas = nullptr;
+        std::vector<Control*> controls;
+        std::vector<Graphic*> graphics;
+    };
     struct Press {
         int finger = 0;
         Handle<Object> pressObject;
@@ -71,6 +83,11 @@ private:
         bool ended = false;
     };
 
+    const Parts& partsOf(const Object& object) const;
+    const std::vector<Canvas*>& allCanvases(const World& world) const;
+    bool underAnotherCanvas(const Canvas& canvas) const;
+    template <class P> Object* findUp(Object& from, P&& want) const;
+    template <class F> void eachControl(Object& object, F&& f) const;
     void placeCanvas(Canvas& canvas, Vec2 screen);
     void placeChildren(Object& parent, const ScreenRect& rect, int clip);
     bool insideClip(const Node& node, Vec2 p) const;
@@ -83,6 +100,10 @@ private:
     const Node* hitNode(Vec2 screen) const;
 
     std::unique_ptr<Font> font_;
+    mutable std::unordered_map<const Object*, Parts> parts_;
+    mutable std::vector<Canvas*> canvases_;
+    mutable std::uint64_t partsVersion_ = ~std::uint64_t{0};
+    mutable bool canvasesFound_ = false;
     std::vector<Node> nodes_;
     std::vector<Vec4> clips_;
     std::vector<Press> presses_;

@@ -21,6 +21,7 @@ namespace ks::test {
 struct RecordingRenderer : NullRenderer {
     using NullRenderer::NullRenderer;
     std::vector<Quad2D> drawn;
+    bool drawsOverlay() const override { return true; }
     void afterGui(World&) override {
         drawn = overlay_.quads();
         overlay_.clear();
