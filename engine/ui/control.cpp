@@ -21,6 +21,7 @@ PointerEvent Control::centreEvent() {
 }
 
 void Control::pointerDown() {
+    clickedFrame_ = -1;
     if (!isActiveAndEnabled() || !takesPress())
         return;
     namePressed_ = true;
@@ -28,16 +29,25 @@ void Control::pointerDown() {
 }
 
 void Control::pointerUp() {
+    clickedFrame_ = -1;
     if (!isActiveAndEnabled() || !takesPress())
         return;
     bool click = namePressed_;
     namePressed_ = false;
+    if (click)
+        clickedFrame_ = world().frameCount();
     release(centreEvent(), click);
 }
 
 void Control::pointerClick() {
+    // A pointer reports one tap as down, up and click; the release already clicked.
+    if (clickedFrame_ == world().frameCount()) {
+        clickedFrame_ = -1;
+        return;
+    }
     pointerDown();
     pointerUp();
+    clickedFrame_ = -1;
 }
 
 } // namespace ks

@@ -46,11 +46,15 @@ public:
     // Presses by name.
     void pointerDown() override;
     void pointerUp() override;
+    /// A whole tap; right after a press and release by name that clicked (same frame) it adds nothing, as
+    /// a pointer reports one tap as down, up and click.
     void pointerClick() override;
 
 private:
     PointerEvent centreEvent();
     bool namePressed_ = false;
+    // The frame in which the last press by name was released with a click, or -1.
+    int clickedFrame_ = -1;
 };
 
 } // namespace ks

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_call.h"
 #include "fixture.h"
 
 namespace ks::app {
@@ -138,6 +142,27 @@ TEST_F(ScriptPlayerTest, EventsReachInputInTheFirstFrameThatReachesTheirTime) {
 TEST_F(ScriptPlayerTest, PressReleaseAndClickCallTheControlAsAPointerWould) {
     play("0 press button\n0.05 release button\n0.1 click button", 10);
     EXPECT_EQ(button->calls, (std::vector<std::string>{"down", "up", "down", "up", "click"}));
+}
+
+// Counts the clicks a UI button passes on.
+struct ClickCounter : Component {
+    KS_COMPONENT(ClickCounter)
+    int clicks = 0;
+    void hit() { ++clicks; }
+};
+void ClickCounter::describe(Describe<ClickCounter>& d) {
+    d.name("ClickCounter").method("hit", &ClickCounter::hit);
+}
+
+TEST_F(ScriptPlayerTest, ClickOnAUiButtonClicksItOnce) {
+    auto& counter = world.create("counter").addComponent<ClickCounter>();
+    Object& canvas = world.create("Canvas");
+    canvas.addComponent<Canvas>();
+    Object& ok = world.create("okbutton", &canvas.transform());
+    ok.addComponent<Image>();
+    ok.addComponent<Button>().onClick.push_back(UiCall::on(counter.object(), "hit"));
+    play("0 click okbutton\n0.1 click okbutton\n0.2 press okbutton\n0.25 release okbutton", 20);
+    EXPECT_EQ(counter.clicks, 3);
 }
 
 TEST_F(ScriptPlayerTest, MissingInactiveDisabledAndFailingControlsDoNotStopTheScript) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/slider.h"
@@ -121,6 +123,51 @@ TEST_F(Controls, PressesByNameActLikeTouches) {
     b.setEnabled(false);
     buttonTarget.pointerClick();
     EXPECT_EQ(bike.calls.size(), 5u);
+}
+
+TEST_F(Controls, ATapByNameReportedAsDownUpAndClickClicksOnce) {
+    // Each step is a call by name; "frame" runs a frame between them.
+    struct Case {
+        Strings steps;
+        int clicks;
+    };
+    const Case cases[] = {
+        {{"down", "up", "click"}, 1}, // one tap as a pointer reports it
+        {{"click"}, 1},
+        {{"click", "click"}, 2},
+        {{"down", "up", "frame", "click"}, 2}, // a click in a later frame is another tap
+        {{"down", "up", "click", "click"}, 2},
+        {{"up", "click"}, 1}, // a release without a press clicked nothing
+    };
+    int caseNo = 0;
+    for (const Case& c : cases) {
+        Object& holder = image("tap" + std::to_string(caseNo++), root, {100, 50});
+        Button& b = holder.addComponent<Button>();
+        b.onClick.push_back(UiCall::on(bike.object(), "ping"));
+        auto& toggle = image("toggle", holder, {20, 20}).addComponent<Toggle>();
+        auto& trigger = image("trigger", holder, {20, 20}).addComponent<EventTrigger>();
+        trigger.add(EventTrigger::When::PointerClick,
+                    UiCall::on(bike.object(), "named", std::string("trigger")));
+        bike.calls.clear();
+        for (PointerTarget* t : std::vector<PointerTarget*>{&b, &toggle, &trigger})
+            for (const std::string& step : c.steps)
+                if (step == "down")
+                    t->pointerDown();
+                else if (step == "up")
+                    t->pointerUp();
+                else if (step == "click")
+                    t->pointerClick();
+                else
+                    frame();
+        std::string steps;
+        for (const std::string& step : c.steps)
+            steps += step + " ";
+        EXPECT_EQ(std::count(bike.calls.begin(), bike.calls.end(), "ping"), c.clicks) << steps;
+        EXPECT_EQ(std::count(bike.calls.begin(), bike.calls.end(), "named trigger"), c.clicks) << steps;
+        EXPECT_EQ(toggle.isOn, c.clicks % 2 == 0) << steps << "(the toggle flips once a click)";
+        world.destroy(holder);
+        frame();
+    }
 }
 
 TEST_F(Controls, SliderClampsAndRoundsWithoutCallingTheHandler) {
