@@ -3,6 +3,7 @@
 #include "content/bikes/bike_model.h"
 #include "content/common/shape.h"
 #include "content/content.h"
+#include "content/ride/ride_course_features.h"
 #include "content/ride/ride_hud.h"
 #include "content/ride/ride_sounds.h"
 #include "content/ride/ride_spawner.h"
@@ -65,6 +66,7 @@ void addCourse(World& world, const Course& c) {
     auto postMesh = primitives::box(Vec3(0.12f, 1.0f, 0.12f));
     for (float x = 0; x <= kCourseLength; x += kPostSpacing)
         shape(world, "marker", postMesh, c.post, nullptr, Vec3(x, 0.5f, 3.6f));
+    addCourseFeatures(world, length, kRunUp);
 }
 
 void addLights(World& world) {
