@@ -181,7 +181,13 @@ Vec3 Transform::transformVector(Vec3 v) const {
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 p) const {
-    return Vec3(worldToLocal() * Vec4(p, 1.0f));
+    // Undoes each level from the root down (move, turn, scale): far cheaper than inverting the world
+    // matrix, which meshes rebuilt every frame call this for each vertex. A zero scale maps to 0.
+    if (parent_)
+        p = parent_->inverseTransformPoint(p);
+    p = glm::conjugate(localRotation_) * (p - localPosition_);
+    auto undo = [](float v, float scale) { return scale != 0.0f ? v / scale : 0.0f; };
+    return {undo(p.x, localScale_.x), undo(p.y, localScale_.y), undo(p.z, localScale_.z)};
 }
 
 } // namespace ks

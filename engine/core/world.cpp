@@ -81,6 +81,23 @@ std::vector<Object*> World::objects() const {
     return out;
 }
 
+const std::vector<World::TypedComponent>& World::componentsOfType(const std::type_info& type,
+                                                                  void* (*cast)(Component*)) const {
+    auto it = std::find_if(typeIndex_.begin(), typeIndex_.end(),
+                           [&](const TypeIndex& t) { return t.type == &type; });
+    if (it == typeIndex_.end())
+        it = typeIndex_.insert(typeIndex_.end(), TypeIndex{&type, componentsVersion_ + 1, {}});
+    if (it->version != componentsVersion_) {
+        it->version = componentsVersion_;
+        it->components.clear();
+        for (Component* c : components_)
+            if (c && !c->destroyed_)
+                if (void* typed = cast(c))
+                    it->components.push_back({c, typed});
+    }
+    return it->components;
+}
+
 std::vector<Component*> World::components() const {
     std::vector<Component*> out;
     for (Component* c : components_)
@@ -406,6 +423,7 @@ void World::freeDoomed() {
                     c->destroyed_ = true;
                     comps.push_back(c.get());
                 }
+        ++componentsVersion_;
         for (Component* c : comps) {
             if (c->live_) {
                 c->live_ = false;

@@ -56,18 +56,16 @@ public:
     /// Every live component of type T on an active object, in creation order.
     template <class T> std::vector<T*> findAllOfType() const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (c && !c->destroyed_ && c->object_->activeInHierarchy())
-                if (auto* t = dynamic_cast<T*>(c))
-                    out.push_back(t);
+        for (const TypedComponent& c : componentsOfType(typeid(T), &castTo<T>))
+            if (!c.component->destroyed_ && c.component->object_->activeInHierarchy())
+                out.push_back(static_cast<T*>(c.typed));
         return out;
     }
     /// The first live component of type T on an active object, or nullptr.
     template <class T> T* findOfType() const {
-        for (Component* c : components_)
-            if (c && !c->destroyed_ && c->object_->activeInHierarchy())
-                if (auto* t = dynamic_cast<T*>(c))
-                    return t;
+        for (const TypedComponent& c : componentsOfType(typeid(T), &castTo<T>))
+            if (!c.component->destroyed_ && c.component->object_->activeInHierarchy())
+                return static_cast<T*>(c.typed);
         return nullptr;
     }
     /// Every object, in creation order (including those marked for destruction); valid until the end of the
@@ -213,6 +211,21 @@ private:
     };
     using Index = std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>>;
 
+    // The live components of one type in creation order, found by a cast per component only when the
+    // components changed: systems look their components up every frame.
+    struct TypedComponent {
+        Component* component;
+        void* typed;
+    };
+    struct TypeIndex {
+        const std::type_info* type;
+        std::uint64_t version;
+        std::vector<TypedComponent> components;
+    };
+    template <class T> static void* castTo(Component* c) { return dynamic_cast<T*>(c); }
+    const std::vector<TypedComponent>& componentsOfType(const std::type_info& type,
+                                                        void* (*cast)(Component*)) const;
+
     void endBuild();
     void wake(Component& c);
     void updateLive(Component& c);
@@ -271,6 +284,7 @@ private:
         void* system;
     };
     mutable std::vector<CachedSystem> systemCache_;
+    mutable std::vector<TypeIndex> typeIndex_;
     bool shutDown_ = false;
     bool quitRequested_ = false;
 };

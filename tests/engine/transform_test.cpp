@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/world.h"
 
 using namespace ks;
@@ -79,6 +81,40 @@ TEST(TransformHierarchy, WorldAndLocalValues) {
 
     child.transform().setPosition({10, 4, 0});
     expectNear(child.transform().localPosition(), {0, 2, 0});
+}
+
+TEST(TransformHierarchy, InverseTransformPointUndoesTheWholeChain) {
+    // Non-uniform scales under turned parents shear the world matrix; the inverse must still hold.
+    struct Level {
+        Vec3 position, euler, scale;
+    };
+    const std::vector<std::vector<Level>> chains = {
+        {{{3, -2, 7}, {10, 35, -20}, {1, 1, 1}}},
+        {{{10, 0, 0}, {0, 90, 0}, {2, 0.5f, 3}}, {{0, 1, 2}, {30, 0, 45}, {1, 4, 0.25f}}},
+        {{{1, 2, 3}, {-15, 200, 5}, {0.5f, 0.5f, 2}},
+         {{-4, 0, 1}, {90, 0, 0}, {3, 1, 1}},
+         {{0.5f, 0.5f, 0.5f}, {0, 0, 170}, {1, 2, 1}}},
+    };
+    const Vec3 points[] = {{0, 0, 0}, {1, -2, 3}, {-40, 12.5f, 7}};
+    for (const auto& chain : chains) {
+        World w;
+        Transform* parent = nullptr;
+        for (const Level& l : chain) {
+            Transform& t = w.create("level", parent).transform();
+            t.setLocalPosition(l.position);
+            t.setLocalEulerAngles(l.euler);
+            t.setLocalScale(l.scale);
+            parent = &t;
+        }
+        for (Vec3 p : points) {
+            expectNear(parent->inverseTransformPoint(parent->transformPoint(p)), p, 1e-3f);
+            expectNear(parent->inverseTransformPoint(p), Vec3(parent->worldToLocal() * Vec4(p, 1.0f)), 1e-3f);
+        }
+    }
+    World w;
+    Transform& flat = w.create("flat").transform();
+    flat.setLocalScale({1, 0, 1});
+    expectNear(flat.inverseTransformPoint({1, 5, 2}), {1, 0, 2}); // a squashed axis reads 0, not a NaN
 }
 
 TEST(TransformHierarchy, SetParentKeepsWorldOrLocal) {
