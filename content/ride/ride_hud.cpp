@@ -126,6 +126,8 @@ RideGauges addGauges(World& world, Transform& canvas) {
     label(world, "name2", canvas, kTopRight, Vec2(-160, -120), Vec2(300, 40), 26);
     label(world, "lap record", canvas, kTopRight, Vec2(-160, -160), Vec2(300, 40), 24);
     label(world, "timeattacktext", canvas, kTop, Vec2(0, -120), Vec2(400, 50), 36);
+    // The coin counter, rewritten by whatever pays during the ride (the tail light).
+    label(world, "coins", canvas, kTopRight, Vec2(-160, -200), Vec2(300, 40), 26);
     // Where the pop-ups of the launch verdicts appear.
     rect(world, "coinprefabplace2", canvas, kCentre, Vec2(0, 120), Vec2(10, 10));
     rect(world, "coinprefabplace3", canvas, kCentre, Vec2(0, 60), Vec2(10, 10));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -287,6 +289,51 @@ TEST(RideCourseFeatures, PauseAndResumeKeepTheWheelieAndStopTime) {
         EXPECT_GT(bike.transform().position().x, at.x) << c.how << ": the ride goes on";
         EXPECT_FALSE(r.fallen()) << c.how;
     }
+}
+
+} // namespace
+} // namespace ks
+
+namespace ks {
+namespace {
+
+TEST(RideCourseFeatures, TailLightStrikingTheGroundPaysOnce) {
+    Ride r;
+    // Held above the course, then brought down onto the 2D ground as a falling bike brings it.
+    Object& light = r.world.instantiate("taillight", Vec3(1300.0f, 1.0f, 0.0f), Quat(1, 0, 0, 0));
+    r.step();
+    EXPECT_EQ(r.world.prefs().getInt("taillight"), 0) << "in the air";
+    light.transform().setPosition(Vec3(1300.0f, 0.01f, 0.0f));
+    r.stepUntil([&] { return r.world.prefs().getInt("taillight") != 0; });
+    for (int i = 0; i < 20; ++i)
+        r.step(); // resting on the ground pays no more
+    EXPECT_EQ(r.coins(), kStartCoins + 200);
+    EXPECT_EQ(r.world.prefs().getInt("taillight"), 1);
+    EXPECT_EQ(r.world.require("coins").requireComponent<Text>().text, std::to_string(kStartCoins + 200));
+    EXPECT_TRUE(r.popupShows("200+ Tail to ground!"));
+}
+
+TEST(RideCourseFeatures, RampThrowsTheBikeIntoTheAir) {
+    Ride r;
+    r.placeBikeAt(content::kRampAt - 60.0f);
+    r.hold(Key::Right);
+    Transform& t = r.bike().transform();
+    auto wheel = [&](const char* name) -> WheelCollider& {
+        return t.find(name)->object().requireComponent<WheelCollider>();
+    };
+    WheelCollider& front = wheel("WheelFrontWheelCollider");
+    WheelCollider& back = wheel("WheelBackWheelCollider");
+    float rampTop = content::kRampLength * std::sin(content::kRampSlope * 3.14159265f / 180.0f);
+    float highest = 0.0f;
+    bool flew = false;
+    ASSERT_TRUE(r.stepUntil([&] {
+        highest = std::max(highest, t.position().y);
+        if (t.position().x > content::kRampAt + content::kRampLength)
+            flew = flew || (!front.isGrounded() && !back.isGrounded());
+        return r.fallen() || t.position().x > content::kRampAt + content::kRampLength + 20.0f;
+    }));
+    EXPECT_TRUE(flew) << "both wheels off the ground past the ramp";
+    EXPECT_GT(highest, rampTop) << "up the ramp and above its lip";
 }
 
 } // namespace
