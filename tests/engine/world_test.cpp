@@ -233,6 +233,20 @@ TEST(WorldFind, TagsAndComponentsOfAType) {
     a.addComponent<Recorder>();
     EXPECT_EQ(w.findAllOfType<Recorder>(), (std::vector<Recorder*>{&rb, &rc}));
     EXPECT_EQ(w.findOfType<Recorder>(), &rb);
+
+    // Asked again after each change, the answer follows it.
+    Recorder& ra = *a.getComponent<Recorder>();
+    a.setActive(true);
+    EXPECT_EQ(w.findAllOfType<Recorder>(), (std::vector<Recorder*>{&rb, &rc, &ra}));
+    w.destroy(rb);
+    EXPECT_EQ(w.findOfType<Recorder>(), &rc) << "a component marked for removal is gone at once";
+    w.frame(0.02f);
+    Recorder& rd = w.create("d").addComponent<Recorder>();
+    w.destroy(c);
+    EXPECT_EQ(w.findAllOfType<Recorder>(), (std::vector<Recorder*>{&rc, &ra, &rd}));
+    w.frame(0.02f);
+    EXPECT_EQ(w.findAllOfType<Recorder>(), (std::vector<Recorder*>{&ra, &rd}))
+        << "a destroyed object's go with it";
 }
 
 TEST(WorldScenes, LoadAtTheEndOfTheFrameResettingTimeScale) {

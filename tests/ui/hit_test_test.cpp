@@ -37,6 +37,26 @@ TEST_F(HitTest, FrontMostGraphicWins) {
     EXPECT_EQ(ui.hitTest({10, 10})->object().name(), "lowest");
 }
 
+TEST_F(HitTest, GraphicsAddedOrRemovedLaterAreSeenAtOnce) {
+    Object& root = canvas();
+    Object& panel = rect("panel", root, {200, 200});
+    frame();
+    EXPECT_EQ(ui.hitTest({400, 300}), nullptr);
+    auto& added = panel.addComponent<Image>();
+    frame();
+    EXPECT_EQ(ui.hitTest({400, 300}), &added);
+    EXPECT_EQ(quadsIn({300, 200}, {500, 400}), 1);
+    world.destroy(added);
+    frame(); // freed at the end of this frame
+    frame();
+    EXPECT_EQ(ui.hitTest({400, 300}), nullptr);
+    EXPECT_TRUE(renderer.drawn.empty());
+    Object& second = canvas("second", 3);
+    Object& cover = image("cover", second, {800, 600});
+    frame();
+    EXPECT_EQ(&ui.hitTest({400, 300})->object(), &cover) << "a canvas made later takes part";
+}
+
 TEST_F(HitTest, GraphicsThatTakeNoTouchesLetThemThrough) {
     Object& c = canvas();
     Object& under = image("under", c, {200, 200});
