@@ -61,7 +61,6 @@ Vec2 UiSystem::screenSize(const World& world) const {
 const UiSystem::Parts& UiSystem::partsOf(const Object& o) const {
     if (std::uint64_t now = o.world().componentsVersion(); now != partsVersion_) {
         parts_.clear();
-        canvasesFound_ = false;
         partsVersion_ = now;
     }
     auto [it, added] = parts_.try_emplace(&o);
@@ -78,23 +77,6 @@ const UiSystem::Parts& UiSystem::partsOf(const Object& o) const {
         }
     }
     return it->second;
-}
-
-// Every live canvas in creation order, active or not.
-const std::vector<Canvas*>& UiSystem::allCanvases(const World& world) const {
-    if (world.componentsVersion() != partsVersion_) {
-        parts_.clear();
-        partsVersion_ = world.componentsVersion();
-        canvasesFound_ = false;
-    }
-    if (!canvasesFound_) {
-        canvases_.clear();
-        for (Component* c : world.components())
-            if (auto* canvas = dynamic_cast<Canvas*>(c))
-                canvases_.push_back(canvas);
-        canvasesFound_ = true;
-    }
-    return canvases_;
 }
 
 bool UiSystem::underAnotherCanvas(const Canvas& canvas) const {
@@ -131,10 +113,8 @@ void UiSystem::layout(World& world) {
     nodes_.clear();
     clips_.clear();
     Vec2 screen = screenSize(world);
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : allCanvases(world))
-        if (c->object().activeInHierarchy() && c->enabled() && !underAnotherCanvas(*c))
-            canvases.push_back(c);
+    std::vector<Canvas*> canvases = world.findAllOfType<Canvas>();
+    std::erase_if(canvases, [&](Canvas* c) { return !c->enabled() || underAnotherCanvas(*c); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (Canvas* c : canvases)

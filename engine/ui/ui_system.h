@@ -84,7 +84,6 @@ private:
     };
 
     const Parts& partsOf(const Object& object) const;
-    const std::vector<Canvas*>& allCanvases(const World& world) const;
     bool underAnotherCanvas(const Canvas& canvas) const;
     template <class P> Object* findUp(Object& from, P&& want) const;
     template <class F> void eachControl(Object& object, F&& f) const;
@@ -101,9 +100,7 @@ private:
 
     std::unique_ptr<Font> font_;
     mutable std::unordered_map<const Object*, Parts> parts_;
-    mutable std::vector<Canvas*> canvases_;
     mutable std::uint64_t partsVersion_ = ~std::uint64_t{0};
-    mutable bool canvasesFound_ = false;
     std::vector<Node> nodes_;
     std::vector<Vec4> clips_;
     std::vector<Press> presses_;
