@@ -1,6 +1,7 @@
 #pragma once
 // The scene's skid-mark manager on "Skidmarks": keeps the strips of marks the rear wheels lay as one
 // mesh, and gives the wheel colliders of a newly built bike their emitters.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -44,7 +45,7 @@ public:
 
     /// Marks kept now.
     int markCount() const;
-    /// The mesh of the marks (rebuilt in the late pass after marks were added).
+    /// The mesh of the marks (brought up to date in the late pass after marks were added).
     const Mesh& mesh() const { return *mesh_; }
 
 private:
@@ -55,6 +56,11 @@ private:
         Vec3 left{0, 0, 0};
         Vec3 right{0, 0, 0};
         int parent = kNoMark;
+        /// How many later marks joined this one, and the latest of them.
+        int children = 0;
+        int child = kNoMark;
+        /// The mark's quad in the mesh (from its parent to it), or -1.
+        int quad = -1;
     };
 
     void attachOnFirstPass();
@@ -63,14 +69,24 @@ private:
     bool joinable(int id) const;
     Mark& slot(int id) { return marks_[static_cast<size_t>(id % capacity_)]; }
     const Mark& slot(int id) const { return marks_[static_cast<size_t>(id % capacity_)]; }
+    void forget(int id);
+    void dropQuadsJoinedTo(int parentId);
+    void redrawQuadsJoinedTo(int parentId);
+    void addQuad(int id);
+    void writeQuad(int quad, const Mark& from, const Mark& to);
+    void removeQuad(int quad);
     void rebuildMesh();
-    void addQuad(const Mark& from, const Mark& to);
 
     std::shared_ptr<Mesh> mesh_;
     MeshRenderer* renderer_ = nullptr;
     std::vector<Mark> marks_;
     int capacity_ = 0;
     int added_ = 0;
+    /// The mark of each quad of the mesh, in mesh order.
+    std::vector<int> quadMarks_;
+    /// The world-to-local matrix the mesh was written with, and the pose it belongs to.
+    Mat4 toLocal_{1.0f};
+    std::uint64_t poseVersion_ = ~std::uint64_t(0);
     bool firstPassDone_ = false;
     bool dirty_ = false;
 };
