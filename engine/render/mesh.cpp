@@ -27,6 +27,11 @@ void Mesh::changed() {
     ++version_;
 }
 
+void Mesh::changed(const Bounds& enclosing) {
+    bounds_ = enclosing;
+    ++version_;
+}
+
 void Mesh::recalculateNormals() {
     normals.assign(positions.size(), Vec3(0, 0, 0));
     for (const auto& indices : submeshes)

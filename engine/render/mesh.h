@@ -41,6 +41,8 @@ public:
     std::uint32_t version() const { return version_; }
     /// Call after rewriting the lists: recomputes the bounds and bumps the version.
     void changed();
+    /// As changed(), for a writer that keeps its own box around every vertex (it may be larger).
+    void changed(const Bounds& enclosing);
     /// Face normals averaged per vertex, from the triangles' winding.
     void recalculateNormals();
     /// Whether the lists are drawable: attribute lists empty or one per vertex, whole triangles, indices in

@@ -41,7 +41,7 @@ void Skidmarks::lateUpdate() {
         rebuildMesh();
     if (dirty_) {
         dirty_ = false;
-        mesh_->changed();
+        mesh_->changed(bounds_);
     }
 }
 
@@ -181,6 +181,7 @@ void Skidmarks::writeQuad(int quad, const Mark& from, const Mark& to) {
     const Vec3 normals[4] = {from.normal, from.normal, to.normal, to.normal};
     for (std::uint32_t i = 0; i < 4; ++i) {
         mesh_->positions[first + i] = Vec3(toLocal_ * Vec4(corners[i], 1.0f));
+        bounds_.encapsulate(mesh_->positions[first + i]);
         mesh_->normals[first + i] = transform().inverseTransformDirection(normals[i]);
         mesh_->uvs[first + i] = uvs[i];
         mesh_->colours[first + i] = Vec4(1, 1, 1, strength[i]);
@@ -234,6 +235,7 @@ void Skidmarks::rebuildMesh() {
     for (int id : quadMarks_)
         slot(id).quad = -1;
     quadMarks_.clear();
+    bounds_ = Bounds{};
     mesh_->positions.clear();
     mesh_->normals.clear();
     mesh_->uvs.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/render/bounds.h"
 
 namespace ks {
 
@@ -86,6 +87,8 @@ private:
     std::vector<int> quadMarks_;
     /// The world-to-local matrix the mesh was written with, and the pose it belongs to.
     Mat4 toLocal_{1.0f};
+    /// A box around every vertex written since the last rebuild (removed quads leave it as it is).
+    Bounds bounds_;
     std::uint64_t poseVersion_ = ~std::uint64_t(0);
     bool firstPassDone_ = false;
     bool dirty_ = false;

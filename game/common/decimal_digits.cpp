@@ -15,6 +15,25 @@ void trimZeros(DecimalDigits& d) {
         d.point = 0;
 }
 
+// A finite double is m x 2^k with m odd: its exact decimal form has about log10(m) + 1 significant
+// digits, plus |k| log10(5) more when k < 0. The result is the precision for "%.*e" (digits after the
+// first), with a margin; the digits past the exact ones print as zeros and are trimmed.
+int exactDigits(double magnitude) {
+    if (!std::isfinite(magnitude) || magnitude == 0.0)
+        return 1;
+    int exponent = 0;
+    double mantissa = std::frexp(magnitude, &exponent); // magnitude = mantissa x 2^exponent
+    auto m = static_cast<unsigned long long>(std::ldexp(mantissa, 53));
+    int k = exponent - 53;
+    while (m != 0 && (m & 1u) == 0) {
+        m >>= 1;
+        ++k;
+    }
+    double digits = k >= 0 ? std::log10(magnitude) : std::log10(static_cast<double>(m)) - k * std::log10(5.0);
+    int precision = static_cast<int>(std::ceil(digits)) + 2;
+    return precision < 1 ? 1 : (precision > 800 ? 800 : precision);
+}
+
 } // namespace
 
 DecimalDigits DecimalDigits::exact(double value) {
@@ -22,9 +41,9 @@ DecimalDigits DecimalDigits::exact(double value) {
     d.negative = std::signbit(value);
     if (value == 0.0)
         return d;
-    // glibc prints the exact binary value; 800 digits cover every double.
+    // glibc prints the exact binary value when asked for enough digits; ask for just enough.
     char text[840];
-    std::snprintf(text, sizeof text, "%.800e", std::fabs(value));
+    std::snprintf(text, sizeof text, "%.*e", exactDigits(std::fabs(value)), std::fabs(value));
     char* e = text;
     while (*e && *e != 'e')
         ++e;
