@@ -177,11 +177,10 @@ void UiSystem::render(World& world) {
     auto* r = world.system<Renderer>();
     if (!r)
         return;
-    // Nobody looks at an undrawn overlay, but the controls' layout steps still run as when drawn.
+    // Nobody looks at an undrawn overlay: the layout at the start of the next frame, before any
+    // touch is routed or any step runs, serves the game just the same.
     if (r->drawsOverlay())
         paint(world, r->overlay());
-    else
-        layout(world);
 }
 
 void UiSystem::paint(World& world, Draw2D& out) {

@@ -32,7 +32,7 @@ public:
 
     /// Lays out, then routes this frame's touches and typing.
     void beginFrame(World& world) override;
-    /// Lays out again and draws into the renderer's overlay (nothing without a renderer).
+    /// Lays out again and draws into the renderer's overlay (nothing when the renderer draws no overlay).
     void render(World& world) override;
     void sceneUnloaded(World& world) override;
 
