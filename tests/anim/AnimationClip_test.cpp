@@ -5,7 +5,7 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/clip_builder.h"
 #include "tests/anim/fixture.h"
-#include "tests/physics2d/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace ks;
 using ks::test::AnimScene;

@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "tests/anim/fixture.h"
-#include "tests/physics2d/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace ks;
 using ks::test::AnimScene;

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_target.h"
+#include "tests/support/temp_dir.h"
 
 namespace ks::test {
 
@@ -102,26 +103,6 @@ inline void registerProbeScenes(World& world) {
     });
     world.registerScene(1, "empty", [](World&) {});
 }
-
-/// A fresh folder, removed with everything in it at the end of the test.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ks-app-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// Writes `text` to `path`.
 inline void writeFile(const std::filesystem::path& path, const std::string& text) {

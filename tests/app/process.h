@@ -1,16 +1,12 @@
 #pragma once
 // Runs the kickstand binary for the end-to-end tests: its output goes to files in the test's folder, its
 // data folder defaults to one inside it (no test touches the real home), and it sees no display.
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <spawn.h>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
+#include <string_view>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/process.h"
 
 namespace ks::test {
 
@@ -31,16 +27,8 @@ public:
                 env.emplace_back(*e);
         std::vector<std::string> argv = {KS_KICKSTAND};
         argv.insert(argv.end(), args.begin(), args.end());
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, (dir / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&files, 2, (dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        auto av = pointers(argv), ev = pointers(env);
-        if (posix_spawn(&pid_, KS_KICKSTAND, &files, nullptr, av.data(), ev.data()) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&files);
+        auto ev = pointers(env);
+        pid_ = startProcess(argv, {.out = dir / "stdout", .err = dir / "stderr"}, ev.data());
     }
     Kickstand(const Kickstand&) = delete;
     Kickstand& operator=(const Kickstand&) = delete;
@@ -51,12 +39,10 @@ public:
     /// Waits for the end and reads what it printed.
     Finished wait() {
         if (pid_ > 0) {
-            int status = 0;
-            waitpid(pid_, &status, 0);
-            result_.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            result_.code = waitForExit(pid_);
             pid_ = -1;
-            result_.out = read(dir_ / "stdout");
-            result_.err = read(dir_ / "stderr");
+            result_.out = readText(dir_ / "stdout");
+            result_.err = readText(dir_ / "stderr");
         }
         return result_;
     }
@@ -68,18 +54,6 @@ private:
             if (var.substr(0, name.size()) == name)
                 return true;
         return false;
-    }
-    static std::vector<char*> pointers(std::vector<std::string>& strings) {
-        std::vector<char*> out;
-        for (auto& s : strings)
-            out.push_back(s.data());
-        out.push_back(nullptr);
-        return out;
-    }
-    static std::string read(const std::filesystem::path& file) {
-        std::ostringstream text;
-        text << std::ifstream(file).rdbuf();
-        return text.str();
     }
 
     std::filesystem::path dir_;

@@ -2,15 +2,12 @@
 // held and the rider leaning back. Real time is 60 s, so 120 ms is 500 times faster than real time.
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/process.h"
 
 namespace {
 
@@ -32,22 +29,8 @@ int ride(const std::filesystem::path& dir) {
                                      (dir / "ride.txt").string(),
                                      "--data-dir",
                                      (dir / "data").string()};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    int spawned = posix_spawn(&pid, KS_KICKSTAND, &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    pid_t pid = ks::test::startProcess(args, {.out = "/dev/null", .err = "/dev/null"});
+    return pid < 0 ? -1 : ks::test::waitForExit(pid);
 }
 
 void BM_RideAMinuteHeadless(benchmark::State& state) {

@@ -2,13 +2,7 @@
 // up and no two look alike. Without a display the last test runs these again under xvfb-run.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <string>
 
 #include "content/content.h"
 #include "content/data/bikes.h"
@@ -17,8 +11,7 @@
 #include "engine/render/light.h"
 #include "engine/render/window.h"
 #include "game/bike/BikeControl.h"
-
-extern char** environ;
+#include "tests/support/under_xvfb.h"
 
 namespace ks {
 namespace {
@@ -113,40 +106,7 @@ TEST_F(BikePictures, EveryModelShowsAndLooksLikeNoOther) {
 
 // CI has no display: run this binary's picture tests again inside a virtual one.
 TEST(BikePicturesUnderXvfb, RunsThePictureTestsWhenThereIsNoDisplay) {
-    std::string why;
-    if (std::getenv("KS_BIKES_TEST_CHILD") || displayAvailable(why))
-        GTEST_SKIP() << "a display is present: the picture tests ran directly";
-    auto log =
-        std::filesystem::temp_directory_path() / ("ks_bikes_xvfb_" + std::to_string(getpid()) + ".txt");
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> args = {"xvfb-run", "-a", self, "--gtest_filter=BikePictures.*"};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    setenv("KS_BIKES_TEST_CHILD", "1", 1);
-    // The GL stack's system libraries keep buffers at exit, unsymbolised: the leak check of a sanitizer
-    // build is left to the runs without a display.
-    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    pid_t pid = 0;
-    int spawned = posix_spawnp(&pid, "xvfb-run", &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    unsetenv("KS_BIKES_TEST_CHILD");
-    unsetenv("LSAN_OPTIONS");
-    if (spawned != 0)
-        GTEST_SKIP() << "no display and no xvfb-run";
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::ifstream in(log);
-    std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(log);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
-    EXPECT_NE(output.find("PASSED"), std::string::npos) << output;
+    test::rerunUnderXvfb("BikePictures.*", "KS_BIKES_TEST_CHILD", "picture tests");
 }
 
 } // namespace

@@ -1,15 +1,11 @@
 #pragma once
 // Helpers of the effect tests: stepping the real loop and stand-ins for the components of other game
 // folders that the effects reach by name.
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
-
-#include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/world.h"
+#include "tests/support/log_capture.h"
 
 namespace ks::test {
 
@@ -51,29 +47,6 @@ inline void BikeControlStandIn::describe(Describe<BikeControlStandIn>& d) {
 }
 
 /// Collects what the engine logs while it lives.
-class LogLines {
-public:
-    LogLines() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256)) {
-        sink_->set_pattern("%v");
-        spdlog::default_logger()->sinks().push_back(sink_);
-    }
-    ~LogLines() {
-        auto& sinks = spdlog::default_logger()->sinks();
-        sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
-    }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    /// How many lines so far contain `text`.
-    int count(const std::string& text) const {
-        auto lines = sink_->last_formatted();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.find(text) != std::string::npos;
-        }));
-    }
-
-private:
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-};
+using LogLines = LogCapture;
 
 } // namespace ks::test

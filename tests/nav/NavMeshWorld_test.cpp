@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/nav/fixture.h"
-#include "tests/physics2d/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace ks;
 using ks::test::LogCapture;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "tests/physics2d/fixture.h"
-#include "tests/physics2d/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace ks;
 using ks::test::LogCapture;

@@ -5,7 +5,7 @@
 #include "engine/physics2d/hinge_joint2d.h"
 #include "engine/physics2d/spring_joint2d.h"
 #include "tests/physics2d/fixture.h"
-#include "tests/physics2d/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace ks;
 using ks::test::LogCapture;

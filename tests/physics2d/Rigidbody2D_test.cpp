@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "tests/physics2d/fixture.h"
-#include "tests/physics2d/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace ks;
 using ks::test::LogCapture;

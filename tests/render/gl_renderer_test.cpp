@@ -3,13 +3,9 @@
 // runs it again under xvfb-run, so CI exercises it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "content/demo/demo.h"
@@ -20,8 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/render/window.h"
-
-extern char** environ;
+#include "tests/support/under_xvfb.h"
 
 namespace ks {
 namespace {
@@ -266,36 +261,7 @@ TEST_F(GlScene, ScreenshotsAndCapturesAndBadPathsAreReported) {
 
 // CI has no display: run this binary's GL tests again inside a virtual one.
 TEST(GlUnderXvfb, RunsTheGlTestsWhenThereIsNoDisplay) {
-    std::string why;
-    if (std::getenv("KS_RENDER_TEST_CHILD") || displayAvailable(why))
-        GTEST_SKIP() << "a display is present: the GL tests ran directly";
-    auto log =
-        std::filesystem::temp_directory_path() / ("ks_render_xvfb_" + std::to_string(getpid()) + ".txt");
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> args = {"xvfb-run", "-a", self, "--gtest_filter=GlScene.*"};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    setenv("KS_RENDER_TEST_CHILD", "1", 1);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    pid_t pid = 0;
-    int spawned = posix_spawnp(&pid, "xvfb-run", &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    unsetenv("KS_RENDER_TEST_CHILD");
-    if (spawned != 0)
-        GTEST_SKIP() << "no display and no xvfb-run";
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::ifstream in(log);
-    std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(log);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
-    EXPECT_NE(output.find("PASSED"), std::string::npos) << output;
+    test::rerunUnderXvfb("GlScene.*", "KS_RENDER_TEST_CHILD", "GL tests");
 }
 
 } // namespace

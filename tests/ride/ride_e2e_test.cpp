@@ -2,18 +2,15 @@
 // --watch lines; and the ride drawn under a virtual display, checked for a picture.
 #include <gtest/gtest.h>
 
-#include "tests/support/without_leak_check.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "tests/app/process.h"
+#include "tests/support/process.h"
 #include "tests/support/without_leak_check.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -152,28 +149,16 @@ TEST(RideEndToEnd, RideIsDrawnUnderAVirtualDisplay) {
                                      (dir / "ride.txt").string(),
                                      "--screenshot",
                                      shot.string()};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int spawned = 0;
+    pid_t pid = -1;
     {
         test::WithoutLeakCheck noLeakCheck;
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 2, (dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        spawned = posix_spawnp(&pid, "xvfb-run", &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
+        pid = test::startProcess(args, {.err = dir / "stderr"});
     }
-    if (spawned != 0)
+    if (pid < 0)
         GTEST_SKIP() << "no xvfb-run";
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::ifstream err(dir / "stderr");
-    std::string why((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << why;
+    int code = test::waitForExit(pid);
+    std::string why = test::readText(dir / "stderr");
+    ASSERT_EQ(code, 0) << why;
     Picture p = look(shot);
     EXPECT_GT(p.width, 0);
     EXPECT_GT(p.colours, 40u) << "sky, course, bike and screen controls";
