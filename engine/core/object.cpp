@@ -75,8 +75,13 @@ bool Object::sendMessage(std::string_view method, const Value& arg) {
         any = true;
         world_.guardedHook(*c, "message", [&] { c->call(method, arg); });
     }
-    if (!any)
-        log::warn("message '{}' sent to '{}' has no receiver", method, name_);
+    if (!any) {
+        // A game that calls every step would repeat itself: the first line of each kind is a warning.
+        if (world_.firstTime("no receiver:" + name_ + "." + std::string(method)))
+            log::warn("message '{}' sent to '{}' has no receiver", method, name_);
+        else
+            log::debug("message '{}' sent to '{}' has no receiver", method, name_);
+    }
     return any;
 }
 

@@ -314,6 +314,7 @@ void World::loadSceneNow(int index) {
         s->sceneUnloaded(*this);
     timeScale_ = 1.0f;
     sceneTime_ = 0.0f;
+    onceKeys_.clear();
     accumulator_ = 0.0f;
     sceneIndex_ = index;
     try {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -154,6 +155,8 @@ public:
         systemCache_.push_back({type, found});
         return found;
     }
+    /// True the first time a key is asked about in this scene (for warnings that would repeat).
+    bool firstTime(const std::string& key) { return onceKeys_.insert(key).second; }
     /// Destroys every object and commits the preference store (also done by the destructor).
     void shutdown();
     /// Asks the front end to end the run after the current frame (the game quitting itself).
@@ -286,6 +289,7 @@ private:
     mutable std::vector<CachedSystem> systemCache_;
     mutable std::vector<TypeIndex> typeIndex_;
     bool shutDown_ = false;
+    std::unordered_set<std::string> onceKeys_;
     bool quitRequested_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/guarded.h"
 #include "engine/core/world.h"
 #include "tests/engine/fixture.h"
+#include "tests/support/log_capture.h"
 
 using namespace ks;
 using ks::test::Recorder;
@@ -458,4 +459,20 @@ TEST(Random, RangesAndSeeds) {
     EXPECT_EQ(a.range(5, 5), 5);
     EXPECT_EQ(a.range(-3, -2), -3);
     EXPECT_FLOAT_EQ(a.range(2.0f, 2.0f), 2.0f);
+}
+
+TEST(WorldByName, AMessageWithoutReceiverWarnsOncePerSceneNotEveryStep) {
+    test::LogCapture log;
+    World w;
+    w.registerScene(0, "a", [](World& world) { world.create("Player"); });
+    w.loadSceneNow(0);
+    for (int i = 0; i < 3; ++i)
+        w.require("Player").sendMessage("kaatuunytt");
+    w.require("Player").sendMessage("other");
+    EXPECT_EQ(log.count("message 'kaatuunytt' sent to 'Player' has no receiver"), 1);
+    EXPECT_EQ(log.count("message 'other' sent to 'Player' has no receiver"), 1);
+    w.loadSceneNow(0);
+    w.require("Player").sendMessage("kaatuunytt");
+    EXPECT_EQ(log.count("message 'kaatuunytt' sent to 'Player' has no receiver"), 2)
+        << "a new scene warns again";
 }
