@@ -9,7 +9,7 @@ void BoxCollider::describe(Describe<BoxCollider>& d) {
     d.name("BoxCollider").field("size", &BoxCollider::size);
 }
 
-ShapeSpec BoxCollider::shape(Vec3 lossyScale, const char*& problem) const {
+ShapeForm BoxCollider::shape(Vec3 lossyScale, const char*& problem) const {
     Vec3 half = size * glm::abs(lossyScale) * 0.5f;
     // The negated test also catches NaN.
     if (!(half.x > 0.0f && half.y > 0.0f && half.z > 0.0f) || !std::isfinite(half.x + half.y + half.z)) {

@@ -10,7 +10,7 @@ public:
     /// Edge lengths in the object's local space, metres; each must be above 0.
     Vec3 size{1, 1, 1};
 
-    ShapeSpec shape(Vec3 lossyScale, const char*& problem) const override;
+    ShapeForm shape(Vec3 lossyScale, const char*& problem) const override;
     float volume() const override { return size.x * size.y * size.z; }
 };
 

@@ -230,7 +230,7 @@ void PhysicsWorld::Impl::bindCollider(ColliderRecord& r) {
 bool PhysicsWorld::Impl::rebuildShape(ColliderRecord& r) {
     r.shape.reset();
     r.meshData.reset();
-    const ShapeSpec& s = r.spec;
+    const ShapeForm& s = r.form;
     switch (s.kind) {
     case ShapeKind::None:
         return false;
@@ -310,7 +310,7 @@ void PhysicsWorld::Impl::removeOwnObject(ColliderRecord& r) {
 void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& r) {
     const Transform& t = r.collider->transform();
     Quat q = t.rotation();
-    r.object->setWorldTransform(makeTransform(t.position() + q * r.spec.offset, q));
+    r.object->setWorldTransform(makeTransform(t.position() + q * r.form.offset, q));
     if (r.inWorld)
         world->updateSingleAabb(r.object.get());
 }
@@ -328,7 +328,7 @@ void PhysicsWorld::Impl::rebuildCompound(BodyRecord& b) {
     std::vector<ColliderRecord*> usable;
     for (ColliderRecord* r : b.solids) {
         r->child = -1;
-        if (r->spec.kind == ShapeKind::Mesh && !rb.isKinematic) {
+        if (r->form.kind == ShapeKind::Mesh && !rb.isKinematic) {
             if (!r->warned)
                 log::warn("MeshCollider on '{}' cannot move with a non-kinematic body; left out",
                           r->collider->name());
@@ -339,7 +339,7 @@ void PhysicsWorld::Impl::rebuildCompound(BodyRecord& b) {
         r->relRotation = glm::normalize(inverse * t.rotation());
         r->relPosition = inverse * (t.position() - body.position());
         float v = std::max(r->collider->volume(), 1e-6f);
-        weighted += (r->relPosition + r->relRotation * r->spec.offset) * v;
+        weighted += (r->relPosition + r->relRotation * r->form.offset) * v;
         total += v;
         usable.push_back(r);
     }
@@ -349,7 +349,7 @@ void PhysicsWorld::Impl::rebuildCompound(BodyRecord& b) {
         r->child = static_cast<int>(b.children.size());
         b.children.push_back(r);
         b.compound->addChildShape(
-            makeTransform(r->relPosition + r->relRotation * r->spec.offset - b.com, r->relRotation),
+            makeTransform(r->relPosition + r->relRotation * r->form.offset - b.com, r->relRotation),
             r->shape.get());
     }
     b.compound->recalculateLocalAabb();
@@ -374,14 +374,14 @@ void PhysicsWorld::Impl::syncCollider(ColliderRecord& r) {
     if (moved)
         r.scale = t.lossyScale();
     const char* problem = nullptr;
-    ShapeSpec spec = c.shape(r.scale, problem);
-    if (!r.seen || spec != r.spec || c.isTrigger != r.trigger || (!r.shape && spec.kind != ShapeKind::None)) {
+    ShapeForm form = c.shape(r.scale, problem);
+    if (!r.seen || form != r.form || c.isTrigger != r.trigger || (!r.shape && form.kind != ShapeKind::None)) {
         r.seen = true;
-        if (spec.kind == ShapeKind::None && problem && !r.warned)
+        if (form.kind == ShapeKind::None && problem && !r.warned)
             log::warn("{} on '{}': {}; it takes no part until fixed", c.classInfo().name, c.name(), problem);
-        r.warned = spec.kind == ShapeKind::None;
+        r.warned = form.kind == ShapeKind::None;
         unbindCollider(r);
-        r.spec = spec;
+        r.form = form;
         r.trigger = c.isTrigger;
         if (rebuildShape(r))
             bindCollider(r);

@@ -37,7 +37,7 @@ enum RecordKind : int { kBodyRecord = 1, kColliderRecord = 2 };
 struct ColliderRecord {
     Collider* collider = nullptr;
     BodyRecord* body = nullptr;
-    ShapeSpec spec;
+    ShapeForm form;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> meshData;
     std::vector<btVector3> meshVertices;

@@ -12,7 +12,7 @@ void CapsuleCollider::describe(Describe<CapsuleCollider>& d) {
         .field("direction", &CapsuleCollider::direction);
 }
 
-ShapeSpec CapsuleCollider::shape(Vec3 lossyScale, const char*& problem) const {
+ShapeForm CapsuleCollider::shape(Vec3 lossyScale, const char*& problem) const {
     if (direction < 0 || direction > 2) {
         problem = "capsule direction must be 0, 1 or 2";
         return {};
@@ -27,9 +27,9 @@ ShapeSpec CapsuleCollider::shape(Vec3 lossyScale, const char*& problem) const {
         problem = "capsule radius must be above 0";
         return {};
     }
-    ShapeSpec spec{ShapeKind::Capsule, Vec3(r, straight * 0.5f, 0), center * lossyScale};
-    spec.axis = a;
-    return spec;
+    ShapeForm form{ShapeKind::Capsule, Vec3(r, straight * 0.5f, 0), center * lossyScale};
+    form.axis = a;
+    return form;
 }
 
 float CapsuleCollider::volume() const {

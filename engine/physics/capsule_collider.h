@@ -14,7 +14,7 @@ public:
     /// The local axis the capsule runs along: 0 = x, 1 = y, 2 = z.
     int direction = 1;
 
-    ShapeSpec shape(Vec3 lossyScale, const char*& problem) const override;
+    ShapeForm shape(Vec3 lossyScale, const char*& problem) const override;
     float volume() const override;
 };
 

@@ -14,7 +14,7 @@ class Rigidbody;
 enum class ShapeKind { None, Box, Sphere, Capsule, Mesh };
 
 /// What a collider asks the physics world to build, in world units (lossy scale applied).
-struct ShapeSpec {
+struct ShapeForm {
     ShapeKind kind = ShapeKind::None;
     /// Box: half extents; sphere: (radius, 0, 0); capsule: (radius, half length of the straight part, 0).
     Vec3 size{0, 0, 0};
@@ -24,7 +24,7 @@ struct ShapeSpec {
     int axis = 1;
     /// Changes whenever a mesh collider's triangles change.
     int revision = 0;
-    bool operator==(const ShapeSpec&) const = default;
+    bool operator==(const ShapeForm&) const = default;
 };
 
 /// Base of every collider. Takes part only while enabled on an active object; a collider belongs to
@@ -40,7 +40,7 @@ public:
     Rigidbody* attachedRigidbody() const;
     /// The shape to build for a lossy scale, or kind None (with `problem` naming the fault) when the values
     /// are unusable.
-    virtual ShapeSpec shape(Vec3 lossyScale, const char*& problem) const = 0;
+    virtual ShapeForm shape(Vec3 lossyScale, const char*& problem) const = 0;
     /// Volume of the shape at unit scale, cubic metres (weights the automatic centre of mass).
     virtual float volume() const = 0;
 

@@ -15,7 +15,7 @@ void MeshCollider::setMesh(std::vector<Vec3> vertices, std::vector<int> indices)
     ++revision_;
 }
 
-ShapeSpec MeshCollider::shape(Vec3 lossyScale, const char*& problem) const {
+ShapeForm MeshCollider::shape(Vec3 lossyScale, const char*& problem) const {
     if (indices_.empty() || indices_.size() % 3 != 0) {
         problem = "mesh needs three indices per triangle";
         return {};
@@ -35,9 +35,9 @@ ShapeSpec MeshCollider::shape(Vec3 lossyScale, const char*& problem) const {
         problem = "mesh scale must not be 0";
         return {};
     }
-    ShapeSpec spec{ShapeKind::Mesh, lossyScale, Vec3(0)};
-    spec.revision = revision_;
-    return spec;
+    ShapeForm form{ShapeKind::Mesh, lossyScale, Vec3(0)};
+    form.revision = revision_;
+    return form;
 }
 
 } // namespace ks

@@ -17,7 +17,7 @@ public:
     const std::vector<Vec3>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
 
-    ShapeSpec shape(Vec3 lossyScale, const char*& problem) const override;
+    ShapeForm shape(Vec3 lossyScale, const char*& problem) const override;
     float volume() const override { return 0.0f; }
 
 private:

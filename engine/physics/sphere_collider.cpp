@@ -9,7 +9,7 @@ void SphereCollider::describe(Describe<SphereCollider>& d) {
     d.name("SphereCollider").field("radius", &SphereCollider::radius);
 }
 
-ShapeSpec SphereCollider::shape(Vec3 lossyScale, const char*& problem) const {
+ShapeForm SphereCollider::shape(Vec3 lossyScale, const char*& problem) const {
     Vec3 s = glm::abs(lossyScale);
     float r = radius * std::max(s.x, std::max(s.y, s.z));
     if (!(r > 0.0f) || !std::isfinite(r)) {

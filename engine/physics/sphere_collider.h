@@ -10,7 +10,7 @@ public:
     /// Radius, metres (scaled by the largest axis of the lossy scale); must be above 0.
     float radius = 0.5f;
 
-    ShapeSpec shape(Vec3 lossyScale, const char*& problem) const override;
+    ShapeForm shape(Vec3 lossyScale, const char*& problem) const override;
     float volume() const override { return 4.18879f * radius * radius * radius; }
 };
 
