@@ -2,6 +2,7 @@
 
 #include "content/demo/demo_ui.h"
 
+#include "content/common/shape.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -25,17 +26,6 @@ struct Palette {
     std::shared_ptr<Material> cone = Material::create("democone", Vec4(1.0f, 0.45f, 0.05f, 1));
     std::shared_ptr<Material> smoke = Material::create("demosmoke", Vec4(0.8f, 0.8f, 0.8f, 0.6f));
 };
-
-Object& shape(World& world, const std::string& name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> m,
-              Vec3 position, Vec3 euler = Vec3(0), Transform* parent = nullptr) {
-    Object& o = world.create(name, parent);
-    o.transform().setLocalPosition(position);
-    o.transform().setLocalEulerAngles(euler);
-    auto& r = o.addComponent<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.setMaterial(std::move(m));
-    return o;
-}
 
 void addCamera(World& world) {
     Object& o = world.create("Main Camera");
@@ -69,17 +59,18 @@ void addLights(World& world) {
 
 void addGround(World& world, const Palette& p) {
     // The flat ground only receives shadows: drawing it into the shadow map would cost a full map of pixels.
-    shape(world, "ground", primitives::plane(Vec2(80, 80), 8), p.ground, Vec3(0, 0, 0))
+    shape(world, "ground", primitives::plane(Vec2(80, 80), 8), p.ground, nullptr, Vec3(0, 0, 0))
         .getComponent<MeshRenderer>()
         ->castShadows = false;
-    shape(world, "road", primitives::box(Vec3(80, 0.02f, 4)), p.road, Vec3(0, 0.01f, 0))
+    shape(world, "road", primitives::box(Vec3(80, 0.02f, 4)), p.road, nullptr, Vec3(0, 0.01f, 0))
         .getComponent<MeshRenderer>()
         ->castShadows = false;
     for (int i = 0; i < 5; ++i) {
         float x = -6.0f + 3.0f * static_cast<float>(i);
-        shape(world, "cone", primitives::cylinder(0.15f, 0.5f, 16), p.cone, Vec3(x, 0.25f, 2.6f));
+        shape(world, "cone", primitives::cylinder(0.15f, 0.5f, 16), p.cone, nullptr, Vec3(x, 0.25f, 2.6f));
     }
-    shape(world, "ramp", primitives::box(Vec3(3, 0.4f, 2)), p.chassis, Vec3(5, 0.35f, 0), Vec3(0, 0, 12));
+    shape(world, "ramp", primitives::box(Vec3(3, 0.4f, 2)), p.chassis, nullptr, Vec3(5, 0.35f, 0),
+          Vec3(0, 0, 12));
 }
 
 /// A bike built from primitives, side-on along +x.
@@ -90,23 +81,22 @@ Object& addBike(World& world, const Palette& p) {
     auto wheel = primitives::cylinder(0.34f, 0.14f, 28);
     auto hub = primitives::cylinder(0.16f, 0.16f, 16);
     for (float x : {-0.72f, 0.72f}) {
-        shape(world, "wheel", wheel, p.tyre, Vec3(x, 0.34f, 0), Vec3(90, 0, 0), t);
-        shape(world, "rim", hub, p.rim, Vec3(x, 0.34f, 0), Vec3(90, 0, 0), t);
+        shape(world, "wheel", wheel, p.tyre, t, Vec3(x, 0.34f, 0), Vec3(90, 0, 0));
+        shape(world, "rim", hub, p.rim, t, Vec3(x, 0.34f, 0), Vec3(90, 0, 0));
     }
-    shape(world, "chassis", primitives::box(Vec3(1.2f, 0.12f, 0.12f)), p.chassis, Vec3(0, 0.55f, 0),
-          Vec3(0, 0, 8), t);
-    shape(world, "fork", primitives::box(Vec3(0.08f, 0.6f, 0.08f)), p.rim, Vec3(0.6f, 0.62f, 0),
-          Vec3(0, 0, 25), t);
-    shape(world, "tank", primitives::box(Vec3(0.5f, 0.25f, 0.3f)), p.body, Vec3(0.15f, 0.78f, 0),
-          Vec3(0, 0, -6), t);
-    shape(world, "seat", primitives::box(Vec3(0.5f, 0.08f, 0.26f)), p.chassis, Vec3(-0.3f, 0.8f, 0), Vec3(0),
-          t);
-    shape(world, "fairing", primitives::sphere(0.2f, 20, 12), p.body, Vec3(0.62f, 0.92f, 0), Vec3(0), t)
+    shape(world, "chassis", primitives::box(Vec3(1.2f, 0.12f, 0.12f)), p.chassis, t, Vec3(0, 0.55f, 0),
+          Vec3(0, 0, 8));
+    shape(world, "fork", primitives::box(Vec3(0.08f, 0.6f, 0.08f)), p.rim, t, Vec3(0.6f, 0.62f, 0),
+          Vec3(0, 0, 25));
+    shape(world, "tank", primitives::box(Vec3(0.5f, 0.25f, 0.3f)), p.body, t, Vec3(0.15f, 0.78f, 0),
+          Vec3(0, 0, -6));
+    shape(world, "seat", primitives::box(Vec3(0.5f, 0.08f, 0.26f)), p.chassis, t, Vec3(-0.3f, 0.8f, 0));
+    shape(world, "fairing", primitives::sphere(0.2f, 20, 12), p.body, t, Vec3(0.62f, 0.92f, 0))
         .transform()
         .setLocalScale(Vec3(1.2f, 0.8f, 0.9f));
-    shape(world, "rider", primitives::capsule(0.17f, 0.75f, 16, 6), p.rider, Vec3(-0.2f, 1.15f, 0),
-          Vec3(0, 0, -25), t);
-    shape(world, "helmet", primitives::sphere(0.15f, 20, 12), p.helmet, Vec3(0.0f, 1.58f, 0), Vec3(0), t);
+    shape(world, "rider", primitives::capsule(0.17f, 0.75f, 16, 6), p.rider, t, Vec3(-0.2f, 1.15f, 0),
+          Vec3(0, 0, -25));
+    shape(world, "helmet", primitives::sphere(0.15f, 20, 12), p.helmet, t, Vec3(0.0f, 1.58f, 0));
 
     Object& exhaust = world.create("exhaust", t);
     exhaust.transform().setLocalPosition(Vec3(-0.75f, 0.45f, 0.12f));

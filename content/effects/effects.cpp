@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/common/shape.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
@@ -92,15 +93,6 @@ Object& buildPopup(World& world, const PopupLook& look) {
     return root;
 }
 
-Object& shape(World& world, const std::string& name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> m,
-              Transform* parent = nullptr) {
-    Object& o = world.create(name, parent);
-    auto& r = o.addComponent<MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.setMaterial(std::move(m));
-    return o;
-}
-
 ParticleSystem& burst(Object& o, std::shared_ptr<Material> m, float speed, float size, float lifetime) {
     auto& p = o.addComponent<ParticleSystem>();
     p.looping = false;
@@ -136,7 +128,8 @@ Object& buildDustPuff(World& world, const EffectLooks& looks) {
 
 // Kinematic and a trigger until it strikes the ground, then a loose part.
 Object& buildTailLight(World& world, const EffectLooks& looks) {
-    Object& o = shape(world, "taillight", primitives::box(Vec3(0.12f, 0.06f, 0.04f)), looks.tail);
+    Object& o =
+        shape(world, "taillight", primitives::box(Vec3(0.12f, 0.06f, 0.04f)), looks.tail, nullptr, Vec3(0));
     o.addComponent<Rigidbody2D>().setKinematic(true);
     auto& box = o.addComponent<BoxCollider2D>();
     box.size = Vec2(0.12f, 0.06f);
@@ -146,14 +139,14 @@ Object& buildTailLight(World& world, const EffectLooks& looks) {
 }
 
 Object& buildFlare(World& world, const EffectLooks& looks) {
-    Object& o = shape(world, "flare", primitives::sphere(0.15f, 12, 8), looks.flare);
+    Object& o = shape(world, "flare", primitives::sphere(0.15f, 12, 8), looks.flare, nullptr, Vec3(0));
     o.getComponent<MeshRenderer>()->setEnabled(false);
     o.addComponent<flarekoodi>();
     return o;
 }
 
 template <class Spinner> Object& buildSpinner(World& world, const char* name, const EffectLooks& looks) {
-    Object& o = shape(world, name, primitives::box(Vec3(2.0f, 0.1f, 0.2f)), looks.metal);
+    Object& o = shape(world, name, primitives::box(Vec3(2.0f, 0.1f, 0.2f)), looks.metal, nullptr, Vec3(0));
     o.addComponent<Spinner>();
     return o;
 }
@@ -162,9 +155,8 @@ Object& buildWheelSpinner(World& world, const EffectLooks& looks) {
     Object& o = world.create("pyoriirengas");
     o.addComponent<pyoriirengas>();
     for (int i = 0; i < 3; ++i) {
-        Object& wheel =
-            shape(world, "rengas", primitives::cylinder(0.35f, 0.15f, 16), looks.metal, &o.transform());
-        wheel.transform().setLocalPosition(Vec3(static_cast<float>(i) - 1.0f, 0.0f, 0.0f));
+        shape(world, "rengas", primitives::cylinder(0.35f, 0.15f, 16), looks.metal, &o.transform(),
+              Vec3(static_cast<float>(i) - 1.0f, 0.0f, 0.0f));
     }
     return o;
 }
