@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/common/sprites.h"
+#include "content/common/ui_parts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -16,36 +17,17 @@ namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTopRight{1, 1};
-const Vec4 kWhite{1, 1, 1, 1};
 const Vec4 kButtonGrey{0.25f, 0.25f, 0.3f, 0.95f};
 /// The number of the menu switch that pauses (open) and resumes (close) the ride.
 constexpr int kPauseCase = 11;
 
-Object& rect(World& world, std::string name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    Object& o = world.create(std::move(name), &parent);
-    RectTransform::ensure(o).place(anchor, anchor, kCentre, size);
-    o.transform().setLocalPosition(Vec3(position, 0));
-    return o;
-}
-
-Text& label(World& world, std::string name, Transform& parent, Vec2 position, Vec2 size, int fontSize,
-            std::string text) {
-    auto& t = rect(world, std::move(name), parent, kCentre, position, size).addComponent<Text>();
-    t.text = std::move(text);
-    t.fontSize = fontSize;
-    t.colour = kWhite;
-    t.alignment = TextAnchor::MiddleCenter;
-    t.raycastTarget = false;
-    return t;
-}
-
 /// A button face with its caption on the child "label" (or on `captionName`) calling `call`.
 Object& button(World& world, std::string name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size,
                std::string caption, UiCall call, std::string captionName = "label") {
-    Object& o = rect(world, name, parent, anchor, position, size);
+    Object& o = uiRect(world, name, parent, anchor, position, size);
     auto& face = o.addComponent<Image>();
     face.sprite = buttonSprite(name, kButtonGrey);
-    label(world, std::move(captionName), o.transform(), Vec2(0), size, 28, std::move(caption));
+    uiLabel(world, std::move(captionName), o.transform(), kCentre, Vec2(0), size, 28, std::move(caption));
     o.addComponent<Button>().onClick.push_back(std::move(call));
     return o;
 }
@@ -53,10 +35,10 @@ Object& button(World& world, std::string name, Transform& parent, Vec2 anchor, V
 /// A button that runs the menu switch's pause case: `action` is "showopti" or "hideoptions".
 Object& pauseSwitch(World& world, std::string name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size,
                     std::string caption, const char* action) {
-    Object& o = rect(world, name, parent, anchor, position, size);
+    Object& o = uiRect(world, name, parent, anchor, position, size);
     o.addComponent<showoptions2>().shownumber = kPauseCase;
     o.addComponent<Image>().sprite = buttonSprite(name, kButtonGrey);
-    label(world, "label", o.transform(), Vec2(0), size, 28, std::move(caption));
+    uiLabel(world, "label", o.transform(), kCentre, Vec2(0), size, 28, std::move(caption));
     o.addComponent<Button>().onClick.push_back(UiCall::on(o, action));
     return o;
 }
@@ -64,12 +46,12 @@ Object& pauseSwitch(World& world, std::string name, Transform& parent, Vec2 anch
 /// The panels of the drag heat and the restart, moved in by the modes; they wait off screen.
 void ridePanels(World& world, Object& menu) {
     Transform& m = menu.transform();
-    Object& score = rect(world, "scoremenu", m, kCentre, Vec2(99990, 0), Vec2(600, 300));
+    Object& score = uiRect(world, "scoremenu", m, kCentre, Vec2(99990, 0), Vec2(600, 300));
     score.addComponent<Image>().colour = Vec4(0, 0, 0, 0.6f);
-    Object& restart = rect(world, "restartmenu", m, kCentre, Vec2(0, -40), Vec2(260, 90));
+    Object& restart = uiRect(world, "restartmenu", m, kCentre, Vec2(0, -40), Vec2(260, 90));
     button(world, "restartbutton", restart.transform(), kCentre, Vec2(0), Vec2(260, 90), "Restart",
            UiCall::onNamed("restart", "restart2"), "menurestarttext");
-    Object& settings = rect(world, "settingsbutton", m, kCentre, Vec2(99990, 0), Vec2(240, 70));
+    Object& settings = uiRect(world, "settingsbutton", m, kCentre, Vec2(99990, 0), Vec2(240, 70));
     settings.addComponent<Image>().sprite = buttonSprite("settingsbutton", kButtonGrey);
 }
 
@@ -82,7 +64,7 @@ void menuPanel(World& world, Transform& canvas) {
     Transform& m = menu.transform();
     // Child 0: the crash switches it off, so the end-of-run menu has no way back into the ride.
     pauseSwitch(world, "resumebutton", m, kCentre, Vec2(0, 60), Vec2(260, 70), "Resume", "hideoptions");
-    label(world, "menuinfoa3", m, Vec2(0, 200), Vec2(500, 60), 32, "");
+    uiLabel(world, "menuinfoa3", m, kCentre, Vec2(0, 200), Vec2(500, 60), 32, "");
     button(world, "backtogarage", m, kCentre, Vec2(0, -140), Vec2(260, 70), "Garage",
            UiCall::on(menu, "togaragee"));
     button(world, "controlsbutton", m, kCentre, Vec2(-300, -240), Vec2(260, 70), "Controls",

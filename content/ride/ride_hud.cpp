@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/common/sprites.h"
+#include "content/common/ui_parts.h"
 #include "content/ride/ride_names.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -25,28 +26,9 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 
 const Vec4 kWhite{1, 1, 1, 1};
 
-Object& rect(World& world, std::string_view name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size,
-             Vec2 pivot = kCentre) {
-    Object& o = world.create(std::string(name), &parent);
-    RectTransform::ensure(o).place(anchor, anchor, pivot, size);
-    o.transform().setLocalPosition(Vec3(position, 0));
-    return o;
-}
-
-Text& label(World& world, std::string_view name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size,
-            int fontSize, std::string text = {}) {
-    auto& t = rect(world, name, parent, anchor, position, size).addComponent<Text>();
-    t.text = std::move(text);
-    t.fontSize = fontSize;
-    t.colour = kWhite;
-    t.alignment = TextAnchor::MiddleCenter;
-    t.raycastTarget = false;
-    return t;
-}
-
 Image& picture(World& world, std::string_view name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size,
                std::shared_ptr<const Sprite> sprite, Vec4 colour = kWhite, Vec2 pivot = kCentre) {
-    auto& i = rect(world, name, parent, anchor, position, size, pivot).addComponent<Image>();
+    auto& i = uiRect(world, name, parent, anchor, position, size, pivot).addComponent<Image>();
     i.sprite = std::move(sprite);
     i.colour = colour;
     i.raycastTarget = false;
@@ -68,7 +50,7 @@ Object& controlFace(World& world, std::string_view name, Transform& parent, Vec2
     Image& face =
         picture(world, name, parent, anchor, position, size, buttonSprite(std::string(name), colour), kWhite);
     face.raycastTarget = true;
-    label(world, "label", face.transform(), kCentre, Vec2(0), size, 26, std::move(caption));
+    uiLabel(world, "label", face.transform(), kCentre, Vec2(0), size, 26, std::move(caption));
     return face.object();
 }
 
@@ -91,8 +73,8 @@ void addControls(World& world, Transform& canvas, Object& camera) {
     const Vec2 pedalSize{170, 130};
     // The drive model places "Brake" on "brakepoint", the nitro 140 above it, and the manual shift-up
     // on "brakepoint2": they share the bottom-left anchor so those positions line up.
-    rect(world, "brakepoint", canvas, kBottomLeft, Vec2(110, 90), pedalSize);
-    rect(world, "brakepoint2", canvas, kBottomLeft, Vec2(300, 90), Vec2(120, 100));
+    uiRect(world, "brakepoint", canvas, kBottomLeft, Vec2(110, 90), pedalSize);
+    uiRect(world, "brakepoint2", canvas, kBottomLeft, Vec2(300, 90), Vec2(120, 100));
     pedal(world, names::kBrake, canvas, kBottomLeft, Vec2(110, 90), pedalSize, Vec4(0.8f, 0.15f, 0.1f, 0.85f),
           "BRAKE", camera, "BikeAccelBack", -1.0f, 0.0f);
     pedal(world, names::kNitroButton, canvas, kBottomLeft, Vec2(9999, 0), Vec2(150, 100),
@@ -114,23 +96,23 @@ RideGauges addGauges(World& world, Transform& canvas) {
     g.tachometerNeedle =
         &dial(world, "Tachometer", "needle", canvas, Vec2(110, -110), 190, Vec4(0.08f, 0.08f, 0.1f, 0.9f));
     Transform& tacho = *g.tachometerNeedle->transform().parent();
-    g.gearText = &label(world, "geartext", tacho, kCentre, Vec2(0, -50), Vec2(80, 40), 30, "N");
-    g.speedText = &label(world, "speedtext", canvas, kTopLeft, Vec2(110, -230), Vec2(160, 50), 40, "0");
+    g.gearText = &uiLabel(world, "geartext", tacho, kCentre, Vec2(0, -50), Vec2(80, 40), 30, "N");
+    g.speedText = &uiLabel(world, "speedtext", canvas, kTopLeft, Vec2(110, -230), Vec2(160, 50), 40, "0");
     dial(world, "rengasmittari", "rengasneedle", canvas, Vec2(270, -70), 100, Vec4(0.1f, 0.1f, 0.12f, 0.9f));
     dial(world, "boostmittari", "boostneedle", canvas, Vec2(390, -70), 100, Vec4(0.1f, 0.1f, 0.12f, 0.9f));
     picture(world, "warninglight", canvas, kTopLeft, Vec2(250, -160), Vec2(40, 40),
             discSprite("lightoff", Vec4(0.25f, 0.08f, 0.07f, 1)));
-    label(world, "failtext", canvas, kTopLeft, Vec2(340, -160), Vec2(120, 50), 30);
-    label(world, "current wheelie", canvas, kTop, Vec2(0, -60), Vec2(760, 80), 32);
+    uiLabel(world, "failtext", canvas, kTopLeft, Vec2(340, -160), Vec2(120, 50), 30);
+    uiLabel(world, "current wheelie", canvas, kTop, Vec2(0, -60), Vec2(760, 80), 32);
     // The player's name, the lap record and the ride clock.
-    label(world, "name2", canvas, kTopRight, Vec2(-160, -120), Vec2(300, 40), 26);
-    label(world, "lap record", canvas, kTopRight, Vec2(-160, -160), Vec2(300, 40), 24);
-    label(world, "timeattacktext", canvas, kTop, Vec2(0, -120), Vec2(400, 50), 36);
+    uiLabel(world, "name2", canvas, kTopRight, Vec2(-160, -120), Vec2(300, 40), 26);
+    uiLabel(world, "lap record", canvas, kTopRight, Vec2(-160, -160), Vec2(300, 40), 24);
+    uiLabel(world, "timeattacktext", canvas, kTop, Vec2(0, -120), Vec2(400, 50), 36);
     // The coin counter, rewritten by whatever pays during the ride (the tail light).
-    label(world, "coins", canvas, kTopRight, Vec2(-160, -200), Vec2(300, 40), 26);
+    uiLabel(world, "coins", canvas, kTopRight, Vec2(-160, -200), Vec2(300, 40), 26);
     // Where the pop-ups of the launch verdicts appear.
-    rect(world, "coinprefabplace2", canvas, kCentre, Vec2(0, 120), Vec2(10, 10));
-    rect(world, "coinprefabplace3", canvas, kCentre, Vec2(0, 60), Vec2(10, 10));
+    uiRect(world, "coinprefabplace2", canvas, kCentre, Vec2(0, 120), Vec2(10, 10));
+    uiRect(world, "coinprefabplace3", canvas, kCentre, Vec2(0, 60), Vec2(10, 10));
     return g;
 }
 
