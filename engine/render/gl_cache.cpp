@@ -1,28 +1,17 @@
 #include "engine/render/gl_cache.h"
 
 #include "engine/core/log.h"
+#include "engine/render/gl_vertex_layout.h"
 
 namespace ks::gl {
 namespace {
 
-constexpr int kFloatsPerVertex = 12; // position 3, normal 3, uv 2, colour 4
+constexpr int kFloatsPerVertex = kMeshFloatsPerVertex;
 
 void releaseMesh(GpuMesh& g) {
     glDeleteVertexArrays(1, &g.vao);
     glDeleteBuffers(1, &g.vbo);
     glDeleteBuffers(1, &g.ebo);
-}
-
-void defineLayout() {
-    const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    const GLint sizes[] = {3, 3, 2, 4};
-    size_t offset = 0;
-    for (GLuint i = 0; i < 4; ++i) {
-        glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offset * sizeof(float)));
-        offset += static_cast<size_t>(sizes[i]);
-    }
 }
 
 /// Frees and forgets the GPU copies whose CPU objects are gone.
@@ -119,7 +108,7 @@ void Cache::upload(GpuMesh& g, const Mesh& m) {
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-        defineLayout();
+        defineMeshAttributes();
     }
     if (g.bad) {
         if (!wasBad)

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/gl_vertex_layout.h"
+
 namespace ks::gl {
 namespace {
 
@@ -25,15 +27,7 @@ OverlayPass::OverlayPass() : program_("overlay", shaders::kOverlayVertex, shader
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(8 * sizeof(float)));
+    defineFloatAttributes({2, 2, 4, 1}); // sums to kFloatsPerVertex
 }
 
 OverlayPass::~OverlayPass() {

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/transform.h"
+#include "engine/render/gl_vertex_layout.h"
 
 namespace ks::gl {
 namespace {
 
-constexpr int kFloatsPerVertex = 12; // the mesh layout: position, normal (unused), uv, colour
+constexpr int kFloatsPerVertex = kMeshFloatsPerVertex; // the normal is unused
 
 void setBlend(Blend blend) {
     glEnable(GL_BLEND);
@@ -28,15 +29,7 @@ SpritePass::SpritePass() : program_("sprites", shaders::kSpriteVertex, shaders::
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    const GLint sizes[] = {3, 3, 2, 4};
-    size_t offset = 0;
-    for (GLuint i = 0; i < 4; ++i) {
-        glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offset * sizeof(float)));
-        offset += static_cast<size_t>(sizes[i]);
-    }
+    defineMeshAttributes();
 }
 
 SpritePass::~SpritePass() {
