@@ -11,6 +11,7 @@
 #include "engine/render/light.h"
 #include "engine/render/window.h"
 #include "game/bike/BikeControl.h"
+#include "tests/support/shared_window.h"
 #include "tests/support/under_xvfb.h"
 
 namespace ks {
@@ -19,27 +20,15 @@ namespace {
 constexpr int kWidth = 160, kHeight = 100;
 const Vec4 kBackground(0.2f, 0.3f, 0.5f, 1);
 
-class BikePictures : public ::testing::Test {
+class BikePictures : public test::SharedWindowTest<BikePictures> {
 public:
-    static void SetUpTestSuite() {
-        std::string why;
-        if (displayAvailable(why))
-            window_ = Window::open({kWidth, kHeight, "bike pictures", false, false}, why);
-        if (!window_)
-            skipReason_ = why;
-    }
-    static void TearDownTestSuite() { window_.reset(); }
+    static WindowOptions windowOptions() { return {kWidth, kHeight, "bike pictures", false, false}; }
 
 protected:
-    void SetUp() override {
-        if (!window_)
-            GTEST_SKIP() << skipReason_;
-    }
-
     /// Model `index` side-on as the ride camera sees it, pointing to the right, on a plain background.
     Texture picture(int index) {
         World world;
-        auto& renderer = world.addSystem(std::make_unique<GlRenderer>(*window_));
+        auto& renderer = world.addSystem(std::make_unique<GlRenderer>(window()));
         content::registerAll(world);
         Object& eye = world.create("Main Camera");
         eye.transform().setPosition(Vec3(0.2f, 0.7f, -3.4f));
@@ -58,10 +47,6 @@ protected:
         world.frame(1.0f / 60.0f);
         return renderer.readFrame();
     }
-
-private:
-    static inline std::unique_ptr<Window> window_;
-    static inline std::string skipReason_;
 };
 
 bool isBackground(const Texture& t, size_t pixel) {

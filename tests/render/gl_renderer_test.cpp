@@ -16,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/render/window.h"
+#include "tests/support/shared_window.h"
 #include "tests/support/under_xvfb.h"
 
 namespace ks {
@@ -35,23 +36,17 @@ void expectColour(const Texture& t, int x, int y, Vec4 want, const char* what) {
         EXPECT_NEAR(got[c], want[c], 0.02f) << what << " at (" << x << ", " << y << ") channel " << c;
 }
 
-class GlScene : public ::testing::Test {
+class GlScene : public test::SharedWindowTest<GlScene> {
 public:
-    static void SetUpTestSuite() {
-        std::string why;
-        if (displayAvailable(why))
-            window_ = Window::open({kWidth, kHeight, "render tests", false, false}, why);
-        if (!window_)
-            skipReason_ = why;
-    }
-    static void TearDownTestSuite() { window_.reset(); }
+    static WindowOptions windowOptions() { return {kWidth, kHeight, "render tests", false, false}; }
 
 protected:
     void SetUp() override {
-        if (!window_)
-            GTEST_SKIP() << skipReason_;
+        SharedWindowTest::SetUp();
+        if (IsSkipped())
+            return;
         world_ = std::make_unique<World>();
-        renderer_ = &world_->addSystem(std::make_unique<GlRenderer>(*window_));
+        renderer_ = &world_->addSystem(std::make_unique<GlRenderer>(window()));
     }
     void TearDown() override { world_.reset(); }
 
@@ -82,8 +77,6 @@ protected:
     }
 
 private:
-    static inline std::unique_ptr<Window> window_;
-    static inline std::string skipReason_;
     std::unique_ptr<World> world_;
     GlRenderer* renderer_ = nullptr;
 };
