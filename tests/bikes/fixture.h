@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "game/bike/BikeCamera.h"
 #include "game/bike/BikeControl.h"
+#include "tests/support/headless_game.h"
 
 namespace ks::test {
 
@@ -36,15 +37,8 @@ inline Object* findIn(Object& root, std::string_view name) {
     return nullptr;
 }
 
-struct BikeRide {
-    World world;
-    app::Options options;
-    std::ostringstream watch;
-
+struct BikeRide : test::HeadlessGame {
     BikeRide() {
-        options.headless = true;
-        content::registerAll(world);
-        app::installSystems(world, options, {}, watch);
         world.prefs().setInt("arvospeed", 100);
         world.prefs().setInt("arvoacc", 60);
         world.random().seed(1);

@@ -10,21 +10,15 @@
 #include "engine/ui/button.h"
 #include "game/bike/BikeAnimation.h"
 #include "game/bike/BikeControl.h"
+#include "tests/support/headless_game.h"
 
 using namespace ks;
 
 namespace {
 
 // The ride scene as the game builds it, on the headless systems.
-struct RealRide {
-    World world;
-    app::Options options;
-    std::ostringstream watch;
-
+struct RealRide : test::HeadlessGame {
     RealRide() {
-        options.headless = true;
-        content::registerAll(world);
-        app::installSystems(world, options, {}, watch);
         world.random().seed(3);
         world.loadSceneNow(content::kRideScene);
         world.advance(1.5f);

@@ -10,19 +10,13 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/bike/BikeControl.h"
+#include "tests/support/headless_game.h"
 
 namespace ks::test {
 
-struct RideScene {
-    World world;
-    app::Options options;
-    std::ostringstream watch;
-
+struct RideScene : HeadlessGame {
     /// `arvospeed` is the top speed the garage would have stored.
     explicit RideScene(int arvospeed = 100, int arvoacc = 60) {
-        options.headless = true;
-        content::registerAll(world);
-        app::installSystems(world, options, {}, watch);
         world.prefs().setInt("arvospeed", arvospeed);
         world.prefs().setInt("arvoacc", arvoacc);
         world.random().seed(1);

@@ -27,6 +27,7 @@
 #include "game/bike/BikeControl.h"
 #include "game/common/number_format.h"
 #include "game/common/rounding.h"
+#include "tests/support/headless_game.h"
 
 namespace ks {
 
@@ -58,15 +59,8 @@ constexpr float kPatience = 30.0f;
 
 /// The real ride scene with the statistics of a garage bike that grips and does not lean back on its
 /// own, so the rider's lean alone decides the wheelie; a fresh in-memory save with some coins.
-struct Ride {
-    World world;
-    app::Options options;
-    std::ostringstream watch;
-
+struct Ride : test::HeadlessGame {
     Ride() {
-        options.headless = true;
-        content::registerAll(world);
-        app::installSystems(world, options, {}, watch);
         for (auto [key, value] :
              {std::pair{"arvospeed", 200}, std::pair{"arvoacc", 60}, std::pair{"arvogrip", 70},
               std::pair{"arvowheelie", 20}, std::pair{"coins", kStartCoins}})

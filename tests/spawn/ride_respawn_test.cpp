@@ -10,19 +10,13 @@
 #include "engine/ui/image.h"
 #include "game/bike/BikeCamera.h"
 #include "game/ride/bikespawn.h"
+#include "tests/support/headless_game.h"
 
 namespace ks {
 namespace {
 
-struct Ride {
-    World world;
-    app::Options options;
-    std::ostringstream watch;
-
+struct Ride : test::HeadlessGame {
     explicit Ride(int bike) {
-        options.headless = true;
-        content::registerAll(world);
-        app::installSystems(world, options, {}, watch);
         world.prefs().setInt("arvospeed", 100);
         world.prefs().setInt("arvoacc", 60);
         world.prefs().setInt("mopo", bike);
