@@ -11,7 +11,7 @@ namespace ks {
 
 int savedBikeIndex(const PreferenceStore& prefs) {
     int bike = prefs.getInt("mopo");
-    if (bike < 0 || bike > kLastBike) {
+    if (bike < 0 || bike >= kBikeCount) {
         log::warn("saved bike {} is not a bike of the garage; riding bike 0", bike);
         return 0;
     }

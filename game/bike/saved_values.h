@@ -2,12 +2,11 @@
 // Values the bike reads from the saved game that must be checked before the arithmetic uses them.
 #include <string>
 
+#include "game/common/ranges.h"
+
 namespace ks {
 
 class PreferenceStore;
-
-/// Highest bike index of the garage.
-inline constexpr int kLastBike = 17;
 
 /// The saved "mopo"; an index outside 0 ... 17 is logged and counts as bike 0.
 int savedBikeIndex(const PreferenceStore& prefs);

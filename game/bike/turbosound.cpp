@@ -5,15 +5,9 @@
 #include "game/bike/BikeControl.h"
 #include "game/bike/sound1.h"
 #include "game/common/keys.h"
+#include "game/common/ranges.h"
 
 namespace ks {
-
-namespace {
-
-constexpr int kBikes = 18;
-constexpr int kVariants = 5;
-
-} // namespace
 
 void turbosound::describe(Describe<turbosound>& d) {
     d.name("turbosound")
@@ -60,12 +54,12 @@ float turbosound::needleAngle(int spool) {
 }
 
 int turbosound::fittedTurbo() const {
-    if (moponumero < 0 || moponumero >= kBikes) {
+    if (moponumero < 0 || moponumero >= kBikeCount) {
         log::warn("turbosound: saved bike {} is out of range; riding without turbo", moponumero);
         return 0;
     }
     int variant = world().prefs().getInt(keys::parts(moponumero, kTurboSlot));
-    if (variant < 0 || variant > kVariants) {
+    if (variant < 0 || variant > kVariantCount) {
         log::warn("turbosound: saved turbo variant {} is out of range; riding without turbo", variant);
         return 0;
     }

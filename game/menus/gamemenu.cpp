@@ -1,15 +1,9 @@
 #include "game/menus/gamemenu.h"
 
+#include "game/common/ranges.h"
 #include "game/menus/ride_pause.h"
 
 namespace ks {
-
-namespace {
-
-constexpr int kGarageScene = 0;
-constexpr int kRideScene = 1;
-
-} // namespace
 
 void gamemenu::describe(Describe<gamemenu>& d) {
     d.name("gamemenu")

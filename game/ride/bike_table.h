@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "game/common/ranges.h"
+
 namespace ks {
 
 struct BikeModelEntry {
@@ -15,7 +17,7 @@ struct BikeModelEntry {
 };
 
 /// Number of bike models, and so the exclusive upper bound of a bike index.
-inline constexpr int kBikeModels = 18;
+inline constexpr int kBikeModels = kBikeCount;
 
 /// Every model, by bike index.
 inline constexpr std::array<BikeModelEntry, kBikeModels> kBikeModelTable{{

@@ -2,6 +2,7 @@
 // paint, sticker) and its refit once a replaced bike is gone.
 #include "engine/render/mesh_renderer.h"
 #include "game/common/keys.h"
+#include "game/common/ranges.h"
 #include "game/ride/bike_table.h"
 #include "game/ride/bikespawn.h"
 
@@ -13,7 +14,6 @@ constexpr int kFrontRimSlot = 1;
 constexpr int kRearRimSlot = 2;
 constexpr int kTurboSlot = 7;
 constexpr int kChassisSlot = 11;
-constexpr int kVariants = 5;
 constexpr int kSpecialPaints = 16;
 constexpr int kStickers = 9;
 /// The models whose fairing has multi-material pieces.
@@ -96,7 +96,7 @@ int bikespawn::savedVariant(int slot) const {
     if (!bikeInRange())
         return 1;
     int v = world().prefs().getInt(keys::parts(moponumero, slot));
-    if (v < 0 || v > kVariants) {
+    if (v < 0 || v > kVariantCount) {
         log::warn("bikespawn: saved variant {} of slot {} on bike {} is out of range 0-5; stock part shown",
                   v, slot, moponumero);
         return 1;
@@ -199,7 +199,7 @@ void bikespawn::switchVariant(std::string_view holder, int variant) {
 
 void bikespawn::carbonChildren(std::string_view holder) {
     Transform& h = world().require(holder).transform();
-    for (int i = 0; i < kVariants; ++i)
+    for (int i = 0; i < kVariantCount; ++i)
         paintRenderersOf(h.child(i).object(), carbon());
 }
 
