@@ -1,7 +1,7 @@
 #pragma once
 // The paint shop's colour editor on "savepaintbutton". When the garage loads it also fills an empty
 // saved game with its first-run values.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 
