@@ -22,35 +22,6 @@ spdlog::level::level_enum toSpdlog(Level level) {
     return spdlog::level::err;
 }
 
-void push(fmt::dynamic_format_arg_store<fmt::format_context>& store, const Arg& a) {
-    switch (a.kind()) {
-    case Arg::Kind::Bool:
-        store.push_back(a.asSigned() != 0);
-        break;
-    case Arg::Kind::Char:
-        store.push_back(static_cast<char>(a.asSigned()));
-        break;
-    case Arg::Kind::Signed:
-        store.push_back(a.asSigned());
-        break;
-    case Arg::Kind::Unsigned:
-        store.push_back(a.asUnsigned());
-        break;
-    case Arg::Kind::Float:
-        store.push_back(a.asFloat());
-        break;
-    case Arg::Kind::Double:
-        store.push_back(a.asDouble());
-        break;
-    case Arg::Kind::Text:
-        store.push_back(a.asText());
-        break;
-    case Arg::Kind::Pointer:
-        store.push_back(a.asPointer());
-        break;
-    }
-}
-
 } // namespace
 
 bool enabled(Level level) {
@@ -63,7 +34,7 @@ void write(Level level, std::string_view format, std::initializer_list<Arg> args
         return;
     fmt::dynamic_format_arg_store<fmt::format_context> store;
     for (const Arg& a : args)
-        push(store, a);
+        std::visit([&](auto v) { store.push_back(v); }, a.held());
     std::string line;
     try {
         line = fmt::vformat(fmt::string_view(format.data(), format.size()), store);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 
 namespace ks::log {
 
@@ -14,45 +15,31 @@ enum class Level { Debug, Info, Warn, Error };
 /// One argument of a log line, held only until the line is written.
 class Arg {
 public:
-    enum class Kind { Bool, Char, Signed, Unsigned, Float, Double, Text, Pointer };
+    using Held =
+        std::variant<bool, char, std::int64_t, std::uint64_t, float, double, std::string_view, const void*>;
 
-    Arg(bool v) : kind_(Kind::Bool), signed_(v) {}
-    Arg(char v) : kind_(Kind::Char), signed_(v) {}
+    Arg(bool v) : held_(v) {}
+    Arg(char v) : held_(v) {}
     template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) Arg(T v) {
-        if constexpr (std::is_signed_v<T>) {
-            kind_ = Kind::Signed;
-            signed_ = v;
-        } else {
-            kind_ = Kind::Unsigned;
-            unsigned_ = v;
-        }
+        if constexpr (std::is_signed_v<T>)
+            held_ = static_cast<std::int64_t>(v);
+        else
+            held_ = static_cast<std::uint64_t>(v);
     }
     template <class T>
     requires std::is_enum_v<T> Arg(T v) : Arg(static_cast<std::underlying_type_t<T>>(v)) {}
-    Arg(float v) : kind_(Kind::Float), float_(v) {}
-    Arg(double v) : kind_(Kind::Double), double_(v) {}
-    Arg(std::string_view v) : kind_(Kind::Text), text_(v) {}
-    Arg(const std::string& v) : kind_(Kind::Text), text_(v) {}
-    Arg(const char* v) : kind_(Kind::Text), text_(v ? v : "(null)") {}
-    Arg(const void* v) : kind_(Kind::Pointer), pointer_(v) {}
+    Arg(float v) : held_(v) {}
+    Arg(double v) : held_(v) {}
+    Arg(std::string_view v) : held_(v) {}
+    Arg(const std::string& v) : held_(std::string_view(v)) {}
+    Arg(const char* v) : held_(std::string_view(v ? v : "(null)")) {}
+    Arg(const void* v) : held_(v) {}
 
-    Kind kind() const { return kind_; }
-    std::int64_t asSigned() const { return signed_; }
-    std::uint64_t asUnsigned() const { return unsigned_; }
-    float asFloat() const { return float_; }
-    double asDouble() const { return double_; }
-    std::string_view asText() const { return text_; }
-    const void* asPointer() const { return pointer_; }
+    const Held& held() const { return held_; }
 
 private:
-    Kind kind_ = Kind::Signed;
-    std::int64_t signed_ = 0;
-    std::uint64_t unsigned_ = 0;
-    float float_ = 0.0f;
-    double double_ = 0.0;
-    std::string_view text_;
-    const void* pointer_ = nullptr;
+    Held held_;
 };
 
 /// Whether lines of `level` are written at all.
