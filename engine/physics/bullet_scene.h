@@ -209,6 +209,7 @@ struct PhysicsWorld::Impl {
     void prepareWheels();
     void stepWheels(float dt);
     WheelContact touchGround(WheelCollider& w, BodyRecord& b, float dt);
+    void bumpStop(WheelContact& c, Vec3 p, float dt);
     void turnWheel(WheelContact& c, float h);
     bool holdsStill(WheelContact& c, float groundSpeed);
     void rollAgainst(WheelContact& c, float groundSpeed);

@@ -79,7 +79,6 @@ WheelContact PhysicsWorld::Impl::touchGround(WheelCollider& w, BodyRecord& b, fl
     c.wheel = &w;
     c.body = &b;
     const Transform& t = w.transform();
-    Vec3 origin = t.position();
     Quat rotation = t.rotation();
     Vec3 up = rotation * kUp;
     float r = w.radius;
@@ -90,19 +89,22 @@ WheelContact PhysicsWorld::Impl::touchGround(WheelCollider& w, BodyRecord& b, fl
     c.moves = !b.kinematic && b.body->isActive();
     c.travel = d;
 
-    std::optional<RaycastHit> hit = cast(origin, -up, d + r, RaycastOptions{b.rigidbody, false});
+    WheelCollider::GroundRay ray = w.groundRay();
+    std::optional<RaycastHit> hit =
+        cast(ray.from, ray.direction, ray.length, RaycastOptions{b.rigidbody, false});
     if (!hit)
         return c;
     c.grounded = true;
     c.hit = *hit;
     c.normal = hit->normal;
     c.ground = hit->rigidbody ? recordOf(hit->rigidbody) : nullptr;
-    c.travel = std::clamp(hit->distance - r, 0.0f, d);
+    float below = hit->distance - ray.lift; // from the origin down to the ground; negative when above it
+    c.travel = std::clamp(below - r, 0.0f, d);
     Vec3 p = hit->point;
 
     // Suspension: a spring about the rest point and a damper no stronger than stops it in one step.
     // The damper reads the velocity from before this step's forces, so it does not fight gravity.
-    float compression = d + r - hit->distance;
+    float compression = d + r - below;
     Vec3 before = b.startPointVelocity(p) - (c.ground ? c.ground->startPointVelocity(p) : Vec3(0));
     float speed = -glm::dot(before, up);
     float spring = w.suspensionSpring.spring * (compression - w.suspensionSpring.targetPosition * d);
@@ -116,6 +118,8 @@ WheelContact PhysicsWorld::Impl::touchGround(WheelCollider& w, BodyRecord& b, fl
     // The ground pushes back along its normal; a tilted strut then does not shove the body sideways.
     if (c.moves)
         b.applyImpulse(c.normal * (c.load * std::max(glm::dot(c.normal, up), 0.0f) * dt), p);
+    if (c.moves && compression > d)
+        bumpStop(c, p, dt);
 
     // The tyre's axes on the ground.
     Vec3 forward = rotation * (angleAxis(w.steerAngle, kUp) * kForward);
@@ -126,6 +130,21 @@ WheelContact PhysicsWorld::Impl::touchGround(WheelCollider& w, BodyRecord& b, fl
     c.sideInverse = c.moves ? b.inverseMassAlong(p, c.side) : 0.0f;
     c.subLoad = c.load * (dt / kSubSteps);
     return c;
+}
+
+// Past full compression the strut is solid: whatever still closes on the ground at the contact is
+// stopped there, with the velocity as the other wheels' pushes left it, so two wheels landing together
+// do not each stop the whole body.
+void PhysicsWorld::Impl::bumpStop(WheelContact& c, Vec3 p, float dt) {
+    BodyRecord& b = *c.body;
+    Vec3 relative = b.pointVelocity(p) - (c.ground ? c.ground->pointVelocity(p) : Vec3(0));
+    float closing = -glm::dot(relative, c.normal);
+    float inverse = b.inverseMassAlong(p, c.normal);
+    if (!(closing > 0.0f) || !(inverse > 0.0f))
+        return;
+    float j = closing / inverse;
+    b.applyImpulse(c.normal * j, p);
+    c.load += j / dt; // the tyre is pressed the harder
 }
 
 void PhysicsWorld::Impl::turnWheel(WheelContact& c, float h) {

@@ -216,8 +216,10 @@ void BikeControl::setSkidmarks(WheelComponent& w, bool on) {
 Object& BikeControl::wheelParticle(int index, WheelComponent& w) {
     Handle<Object>& slot = Particle[static_cast<size_t>(index)];
     if (!slot) {
+        // Under the bike's live parts (its child 0), which a pause switches off with the sounds.
+        Transform* parent = transform().childCount() > 0 ? &transform().child(0) : &transform();
         Object& p = world().instantiate(bikeParticles.brakeParticlePrefab, w.wheel->transform().position(),
-                                        Quat(1, 0, 0, 0), &transform());
+                                        Quat(1, 0, 0, 0), parent);
         p.setName("WheelParticle");
         p.addComponent<AudioSource>();
         slot = p;
