@@ -6,6 +6,7 @@
 #include "content/bikes/bike_parts.h"
 #include "content/common/shape.h"
 #include "content/common/sprites.h"
+#include "content/effects/effects.h"
 #include "content/rider/rider_seat.h"
 #include "content/sounds/bike_clips.h"
 #include "engine/audio/audio_source.h"
@@ -29,6 +30,7 @@ constexpr float kMassBelowAxles = 0.05f;
 /// still has its wheels above the road.
 constexpr float kHullBelowAxles = 0.05f;
 constexpr float kHullTop = 0.55f;
+constexpr float kHullTyreGap = 0.03f;
 
 /// Height of the wheel centres (the wheel colliders' origins) above flat road at rest: the spring
 /// keeps its rest point at half travel and each wheel carries half the weight.
@@ -114,6 +116,27 @@ Vec3 forkDirection(const BikeLook& l) {
     return glm::normalize(frontAxle(l) - steeringHead(l));
 }
 
+/// The tail light meets the road when a wheelie passes this angle: a tail scratch breaks it off.
+constexpr float kTailStrikeAngle = 78.0f;
+constexpr float kTailLightAbovePivot = 0.12f;
+
+/// Hangs the breakable tail light behind the rear wheel on a bracket, where the body's tilt about the
+/// rear axle brings it down onto the road at kTailStrikeAngle.
+void addTailLight(World& world, Transform* body, const BikeModel& model, const BikePaint& paint) {
+    float a = glm::radians(kTailStrikeAngle);
+    float pivotHeight = wheelStand(model);
+    float h = kTailLightAbovePivot;
+    // The light's 2D box turns with the body: at the strike its lowest corner is this far below it.
+    float reach = 0.5f * (kTailLightWidth * std::sin(a) + kTailLightHeight * std::cos(a));
+    float behind = (h * std::cos(a) + pivotHeight - reach) / std::sin(a);
+    Vec3 at(0, h, -behind);
+    strut(world, "tail bracket", body, Vec3(0, 0.1f, -0.05f), at, 0.025f, paint.metal);
+    // Turned back to face the course plane, so the 2D world sees it tilt with the body.
+    Transform& light = world.instantiate(kTailLightTemplate, *body).transform();
+    light.setLocalPosition(at);
+    light.setLocalEulerAngles(Vec3(0, -90, 0));
+}
+
 /// The visual body, its pivot at the rear axle so that a wheelie lifts the front.
 Object& addBody(World& world, Transform& root, const BikeModel& model, const Layout& at,
                 const BikePaint& paint) {
@@ -138,6 +161,8 @@ Object& addBody(World& world, Transform& root, const BikeModel& model, const Lay
     shape(world, "handlebar", primitives::box(Vec3(0.55f, 0.03f, 0.03f)), paint.metal, &steer.transform(),
           Vec3(0, 0.05f, -0.04f));
     addRider(world, b, model);
+    if (l.tailLight)
+        addTailLight(world, b, model, paint);
     return main;
 }
 
@@ -207,6 +232,8 @@ void setUpDrive(BikeControl& bike, const BikeModel& model, const BikeClips& clip
     if (model.tuning.suspensionDistance)
         w.Distance = *model.tuning.suspensionDistance;
     bike.bikeParticles.brakeParticlePrefab = kWheelParticleTemplate;
+    // The launch verdicts pop up in the spawner's own pop-up.
+    bike.coinprefab = kPopupTemplate;
     bike.lighton = assets.lampOn;
     bike.lightoff = assets.lampOff;
 }
@@ -242,8 +269,9 @@ Object& buildModel(World& world, const BikeModel& model, const BikePaint& paint,
     body.angularDrag = model.tuning.angularDrag;
     // The course is the x-y plane: the bike neither leaves it nor turns out of it.
     body.constraints = FreezePositionZ | FreezeRotationX | FreezeRotationY;
+    // The hull stays clear of the tyres, so wheels thrown off in a crash do not start inside it.
     auto& hull = root.addComponent<BoxCollider>();
-    hull.size = Vec3(0.3f, kHullTop + kHullBelowAxles, l.wheelbase * 0.9f);
+    hull.size = Vec3(0.3f, kHullTop + kHullBelowAxles, l.wheelbase - 2.0f * (l.wheelRadius + kHullTyreGap));
     hull.center = Vec3(0, at.wheelY + (kHullTop - kHullBelowAxles) / 2, 0);
 
     Object& mainBody = addBody(world, t, model, at, paint);
