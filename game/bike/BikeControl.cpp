@@ -241,6 +241,7 @@ Routine BikeControl::findParts() {
 // ---- every frame -------------------------------------------------------------------------------
 
 void BikeControl::update() {
+    noteCrash();
     tyreNeedleAndEngineText();
     headingLock();
     brakeFlag();
@@ -290,6 +291,7 @@ void BikeControl::fallCheck() {
 // ---- every fixed step --------------------------------------------------------------------------
 
 void BikeControl::fixedUpdate() {
+    noteCrash();
     backfireCoolDown();
     if (alko == 0)
         heldAtStartLine();
