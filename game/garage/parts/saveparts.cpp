@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/common/keys.h"
 #include "game/common/ranges.h"
+#include "game/common/saved_index.h"
 #include "game/garage/names.h"
 #include "game/garage/showroom/rendercamera.h"
 

@@ -1,8 +1,12 @@
 #include "game/garage/stats/rendertiedot.h"
 
+#include <algorithm>
+
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/common/keys.h"
+#include "game/common/ranges.h"
+#include "game/common/saved_index.h"
 #include "game/garage/garage_calls.h"
 #include "game/garage/names.h"
 #include "game/garage/parts/saveparts.h"
@@ -137,10 +141,12 @@ void rendertiedot::readTuning() {
     airamount = tuningValue(prefs, keys::tuning(mopo, Tuning::Air));
 }
 
+// A damaged variant counts as stock.
 void rendertiedot::loadParts() {
     const PreferenceStore& prefs = world().prefs();
     for (int s = 1; s <= kSlots; ++s)
-        paidparts[static_cast<std::size_t>(s - 1)] = levelOf(prefs, keys::parts(mopo, s));
+        paidparts[static_cast<std::size_t>(s - 1)] =
+            std::max(savedIndex(prefs, keys::parts(mopo, s), 0, kVariantCount, 1), 1);
     loadfrompre = 0;
 }
 

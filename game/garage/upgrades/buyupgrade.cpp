@@ -4,6 +4,7 @@
 
 #include "engine/ui/text.h"
 #include "game/common/coin_format.h"
+#include "game/common/saved_index.h"
 #include "game/garage/garage_calls.h"
 #include "game/garage/names.h"
 #include "game/garage/upgrades/upgrade_price.h"
@@ -99,8 +100,8 @@ keys::Upgrade buyupgrade::kind() const {
 // Keys never written count as level 1; the visible turbo takes the level as read, before that.
 void buyupgrade::readLevels() {
     const PreferenceStore& prefs = world().prefs();
-    level = prefs.getInt(keys::upgrade(bikenumber, kind()));
-    paidlevel = prefs.getInt(keys::upgradePaid(bikenumber, kind()));
+    level = savedIndex(prefs, keys::upgrade(bikenumber, kind()), 0, kMaxUpgradeLevel, 0);
+    paidlevel = savedIndex(prefs, keys::upgradePaid(bikenumber, kind()), 0, kMaxUpgradeLevel, 0);
     scaleTurbo();
     level = countsAsOne(level);
     paidlevel = countsAsOne(paidlevel);

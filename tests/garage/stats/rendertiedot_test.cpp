@@ -184,3 +184,17 @@ TEST(RendertiedotTest, BuyingTheLockedBikeOwnsItAndShowsTheOlderStatistics) {
     EXPECT_EQ(g.slider("scalespeed"), 82.0f);
     EXPECT_EQ(g.key("arvospeed"), 75);
 }
+
+// A damaged save: variants outside 0 to 5 count as stock, in the statistics and on the bike.
+TEST(RendertiedotTest, DamagedVariantsCountAsStock) {
+    GarageScene g([](PreferenceStore& p) {
+        p.setInt("varit", 1);
+        p.setInt(keys::parts(0, 7), 9);
+        p.setInt(keys::parts(0, 3), -4);
+        p.setFloat(keys::parts(0, 8), 2.0f);
+    });
+    g.run(0.3f);
+    EXPECT_EQ(g.key("arvoacc"), 50);
+    EXPECT_EQ(g.key("arvodura"), 100);
+    EXPECT_TRUE(g.world.require("parts7").transform().child(0).object().activeSelf());
+}

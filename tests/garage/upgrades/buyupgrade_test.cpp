@@ -154,3 +154,14 @@ TEST(BuyupgradeTest, TheVisibleTurboGrowsWithItsLevel) {
     EXPECT_NEAR(s.x, 0.642f, 1e-5f);
     EXPECT_NEAR(s.z, 0.6f, 1e-6f);
 }
+
+// A damaged save: a level outside 0 to 10 counts as the stock level.
+TEST(BuyupgradeTest, DamagedLevelsCountAsStock) {
+    Upgrades u([](PreferenceStore& p) {
+        p.setInt(keys::upgrade(0, keys::Upgrade::Motor), 50);
+        p.setInt(keys::upgradePaid(0, keys::Upgrade::Motor), -3);
+    });
+    EXPECT_EQ(u.engine().level, 1);
+    EXPECT_EQ(u.engine().paidlevel, 1);
+    EXPECT_EQ(u.price(), "3 200");
+}
