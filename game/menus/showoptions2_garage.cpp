@@ -23,6 +23,10 @@ Component& league(World& world) {
     return world.require("gamelogic").requireComponentNamed("draggamelogic");
 }
 
+/// The modes "maa" the garage starts.
+constexpr int kFreeRide = 999;
+constexpr int kDailyEvent = 0;
+
 /// The ride starts that are not a league heat: the ride must not take them for one.
 void notALeagueHeat(World& world) {
     world.prefs().setInt("playerisin", 0);
@@ -119,32 +123,33 @@ void showoptions2::openSell() {
     tabsHidden(w);
 }
 
-void showoptions2::openStatsTab() {
-    World& w = world();
+namespace {
+
+/// One tab of the bike box in view at its anchor, the other two parked.
+void showTab(World& w, std::string_view tab, std::string_view anchor) {
     click(w);
     move(w, {"partsmenu", "partsmenu2", "paintmenu", "upgradeskehys"}, kH1);
-    moveTo(w, "statspohja", "menuparent5");
-    move(w, {"racepohja", "kustompohja"}, kH1);
+    moveTo(w, tab, anchor);
+    for (std::string_view other : {"racepohja", "statspohja", "kustompohja"})
+        if (other != tab)
+            move(w, {other}, kH1);
     pivot(w, kP1);
 }
 
+} // namespace
+
+void showoptions2::openStatsTab() {
+    showTab(world(), "statspohja", "menuparent5");
+}
+
 void showoptions2::openCustomTab() {
-    World& w = world();
-    click(w);
-    move(w, {"partsmenu", "partsmenu2", "paintmenu", "upgradeskehys"}, kH1);
-    moveTo(w, "kustompohja", "menuparent5");
-    move(w, {"racepohja", "statspohja"}, kH1);
-    pivot(w, kP1);
+    showTab(world(), "kustompohja", "menuparent5");
 }
 
 // The engine plays no video: the race tab's clip is a still picture, shown with child 0.
 void showoptions2::openRaceTab() {
     World& w = world();
-    click(w);
-    move(w, {"partsmenu", "partsmenu2", "paintmenu", "upgradeskehys"}, kH1);
-    moveTo(w, "racepohja", "menuparent6");
-    move(w, {"statspohja", "kustompohja"}, kH1);
-    pivot(w, kP1);
+    showTab(w, "racepohja", "menuparent6");
     w.require("racepohja").transform().child(0).object().setActive(true);
     refitShownBike(w);
     w.require("mopo33").requireComponentNamed("rendertiedot").call("tallennastatsit");
@@ -177,43 +182,39 @@ void showoptions2::closeEverything() {
 
 // ---- ride starts -------------------------------------------------------------------------------
 
-void showoptions2::startFreeRide() {
-    World& w = world();
-    pivot(w, kP1);
+namespace {
+
+/// A ride of mode `maa` with the bike on show; the free ride button of the main view also puts the
+/// view back first and parks the tabs.
+void startRide(World& w, int maa, bool daily, bool fromMainView) {
+    if (fromMainView)
+        pivot(w, kP1);
     click(w);
-    w.prefs().setInt("maa", 999);
+    w.prefs().setInt("maa", maa);
+    if (daily)
+        w.prefs().setInt("dailyevent", 1);
     notALeagueHeat(w);
     w.setTimeScale(1.0f);
     loading(w);
-    tabsHidden(w);
+    if (fromMainView)
+        tabsHidden(w);
     bikeToMopo(w);
     w.loadScene(kRideScene);
     sliders(w, false);
+}
+
+} // namespace
+
+void showoptions2::startFreeRide() {
+    startRide(world(), kFreeRide, false, true);
 }
 
 void showoptions2::startFreeRideHere() {
-    World& w = world();
-    click(w);
-    w.prefs().setInt("maa", 999);
-    notALeagueHeat(w);
-    w.setTimeScale(1.0f);
-    loading(w);
-    bikeToMopo(w);
-    w.loadScene(kRideScene);
-    sliders(w, false);
+    startRide(world(), kFreeRide, false, false);
 }
 
 void showoptions2::startDailyEvent() {
-    World& w = world();
-    click(w);
-    w.prefs().setInt("maa", 0);
-    w.prefs().setInt("dailyevent", 1);
-    notALeagueHeat(w);
-    w.setTimeScale(1.0f);
-    loading(w);
-    bikeToMopo(w);
-    w.loadScene(kRideScene);
-    sliders(w, false);
+    startRide(world(), kDailyEvent, true, false);
 }
 
 void showoptions2::startStoredRide() {

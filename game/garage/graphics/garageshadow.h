@@ -1,27 +1,20 @@
 #pragma once
-// The garage's graphics button: shows and switches the graphics level, and applies it to the two
-// lights and the reflections 0.2 s after the scene starts and after every switch.
-#include "engine/core/world.h"
+// The garage's graphics button: High or Low on "graphicstext", applied to the two lights and the
+// floor's reflections 0.2 s after the scene starts and after every switch.
+#include "game/garage/graphics/graphics_level.h"
 
 namespace ks {
 
-class garageshadow : public Component {
+class garageshadow : public GraphicsButton {
 public:
     KS_COMPONENT(garageshadow)
 
     static constexpr float kApplyDelay = 0.2f;
 
-    /// The level last read or switched to; 0 until the first apply.
-    int shadowison = 0;
-
-    void start() override;
-    /// The deferred apply of the saved level.
-    void findparts();
-    /// The button: Low from High, High from Low (the text at once, the lights after the delay).
-    void change();
-
-private:
-    Routine apply();
+protected:
+    float applyDelay() const override { return kApplyDelay; }
+    const char* levelText(bool high) const override { return high ? "Graphics: High" : "Graphics: Low"; }
+    void applyLevel(bool high) override;
 };
 
 } // namespace ks
