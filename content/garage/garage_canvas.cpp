@@ -37,8 +37,8 @@ constexpr Vec3 kH1{9990, 150, 0};
 constexpr Vec3 kH3{9990, 0, 0};
 constexpr Vec3 kH4{99990, 0, 0};
 /// Where the menu panels of the right side stand when shown.
-const UiPlace kMenuPlace{kBottomRight, Vec2(-250, 225), Vec2(480, 330)};
-const UiPlace kTabPlace{kBottomRight, Vec2(-180, 225), Vec2(340, 330)};
+const UiPlace kMenuPlace{kBottomRight, Vec2(-250, 245), Vec2(480, 300)};
+const UiPlace kTabPlace{kBottomRight, Vec2(-180, 245), Vec2(340, 300)};
 const UiPlace kInfoPlace{kTopRight, Vec2(-180, -150), Vec2(340, 250)};
 
 Object& anchor(World& world, std::string_view name, Transform& canvas, UiPlace at) {
@@ -233,7 +233,7 @@ void tabs(World& world, Transform& c) {
     picture.transform().setSiblingIndex(0);
     picture.setActive(false);
     garageLabel(world, "racepicturetext", picture.transform(), {kCentre, Vec2(0), Vec2(300, 110)}, 22,
-                "Ride the endless road\nor beat the daily event");
+                "Ride on the road you\nchose last, or take on\nthe daily event");
     menuButton(world, garage::kDailyEventButton, race.transform(),
                {Vec2(0.5f, 0), Vec2(-80, 100), Vec2(150, 54)}, "Daily event", 13, "showopti", kButton);
     menuButton(world, garage::kTestDriveButton, race.transform(),

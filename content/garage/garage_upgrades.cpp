@@ -29,7 +29,7 @@ constexpr Kind kKinds[] = {{"Engine", 0, 10}, {"Revs", 1, 10}, {"Suspension", 2,
 // Children by index: 0 price, 1 caption, 2 level, 3 the minus button (off until the level is above 1).
 void widget(World& world, Transform& page, int bike, int k, int base) {
     const Kind& kind = kKinds[k];
-    Vec2 at(k % 2 == 0 ? -112.0f : 112.0f, k < 2 ? 55.0f : -65.0f);
+    Vec2 at(k % 2 == 0 ? -112.0f : 112.0f, k < 2 ? 45.0f : -75.0f);
     Object& w = garagePanel(world, "upgrade" + std::to_string(k), page, {kCentre, at, kWidgetSize}, kButton);
     auto& up = w.addComponent<buyupgrade>();
     up.isrpm = kind.isrpm;
