@@ -89,6 +89,8 @@ public:
     bool getKeyDown(Key k) const { return down_[index(k)]; }
     /// Went up this frame.
     bool getKeyUp(Key k) const { return up_[index(k)]; }
+    /// Notches the mouse wheel turned this frame, away from the player positive (zero on a phone).
+    float wheelDelta() const { return wheel_; }
     /// Accelerometer in g (zero on a desktop).
     Vec3 acceleration() const { return acceleration_; }
     /// Screen size in pixels and density in dots per inch.
@@ -103,6 +105,7 @@ public:
     void keyDown(Key k);
     void keyUp(Key k);
     void setScreen(int width, int height, float dpi);
+    void wheel(float notches) { pendingWheel_ += notches; }
     void setMotion(Vec3 acceleration);
 
     /// Turns the events fed since the last frame into this frame's state.
@@ -122,6 +125,8 @@ private:
     bool held_[static_cast<size_t>(Key::Count)] = {};
     bool down_[static_cast<size_t>(Key::Count)] = {};
     bool up_[static_cast<size_t>(Key::Count)] = {};
+    float wheel_ = 0.0f;
+    float pendingWheel_ = 0.0f;
     Vec3 acceleration_{0, 0, 0};
     int width_ = 1280;
     int height_ = 720;
