@@ -299,7 +299,7 @@ void parkedWindows(World& world, Transform& c) {
     };
     const Parked windows[] = {
         {"mystatswindow", kH4, false},   {"dailyrankingmenu", kH4, true}, {"levelwindow", kH3, false},
-        {"levelmenu", kH3, false},       {"fullseriesmenu", kH3, false},  {"dailystats", kH3, true},
+        {"levelmenu", kH3, true},        {"fullseriesmenu", kH3, false},  {"dailystats", kH3, true},
         {"restoremenuopen", kH1, false},
     };
     for (const Parked& w : windows) {
