@@ -52,6 +52,7 @@ private:
 
     // The garage's open cases.
     void openLeague();
+    void openStandings();
     void openParts();
     void openPaint();
     void openUpgrades();
