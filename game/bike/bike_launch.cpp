@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/bike/BikeControl.h"
-#include "game/bike/saved_values.h"
+#include "game/common/saved_values.h"
 #include "game/common/number_format.h"
 
 namespace ks {

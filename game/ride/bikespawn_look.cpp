@@ -3,7 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/common/keys.h"
 #include "game/common/ranges.h"
-#include "game/ride/bike_table.h"
+#include "game/common/bike_table.h"
 #include "game/ride/bikespawn.h"
 
 namespace ks {

@@ -3,7 +3,7 @@
 #include "engine/core/guarded.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/ride/bike_table.h"
+#include "game/common/bike_table.h"
 #include "game/ride/bikespawn.h"
 
 namespace ks {

@@ -13,7 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/common/keys.h"
-#include "game/ride/bike_table.h"
+#include "game/common/bike_table.h"
 #include "game/ride/bikespawn.h"
 
 namespace ks::test {

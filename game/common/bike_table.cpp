@@ -1,4 +1,4 @@
-#include "game/ride/bike_table.h"
+#include "game/common/bike_table.h"
 
 namespace ks {
 

@@ -1,4 +1,4 @@
-#include "game/bike/saved_values.h"
+#include "game/common/saved_values.h"
 
 #include <algorithm>
 #include <cstdint>
