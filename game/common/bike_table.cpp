@@ -3,7 +3,7 @@
 namespace ks {
 
 std::optional<BikeModelEntry> bikeModelOf(int bike) {
-    if (bike < 0 || bike >= kBikeModels)
+    if (bike < 0 || bike >= kBikeCount)
         return std::nullopt;
     return kBikeModelTable[static_cast<size_t>(bike)];
 }

@@ -9,15 +9,6 @@
 
 namespace ks {
 
-int savedBikeIndex(const PreferenceStore& prefs) {
-    int bike = prefs.getInt("mopo");
-    if (bike < 0 || bike >= kBikeCount) {
-        log::warn("saved bike {} is not a bike of the garage; riding bike 0", bike);
-        return 0;
-    }
-    return bike;
-}
-
 float savedDivisor(const PreferenceStore& prefs, const std::string& key) {
     float value = prefs.getFloat(key);
     if (!(value > 0.0f)) {
