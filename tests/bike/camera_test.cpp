@@ -6,8 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/bike/BikeCamera.h"
-#include "game/bike/PoliceLights.h"
+#include "game/bike/camera/BikeCamera.h"
+#include "game/bike/effects/PoliceLights.h"
 #include "tests/bike/bike_stub.h"
 
 using namespace ks;

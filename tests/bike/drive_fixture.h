@@ -18,7 +18,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/bike/BikeControl.h"
+#include "game/bike/drive/BikeControl.h"
 
 namespace ks::test {
 

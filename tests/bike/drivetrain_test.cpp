@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "drive_fixture.h"
-#include "game/bike/drive_rules.h"
+#include "game/bike/drive/drive_rules.h"
 
 namespace ks::test {
 namespace {

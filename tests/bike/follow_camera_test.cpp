@@ -2,7 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "game/bike/kameraseuraa.h"
+#include "game/bike/camera/kameraseuraa.h"
 
 using namespace ks;
 

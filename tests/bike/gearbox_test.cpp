@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drive_fixture.h"
-#include "game/bike/gearchange.h"
+#include "game/bike/drive/gearchange.h"
 
 namespace ks::test {
 namespace {

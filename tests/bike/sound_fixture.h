@@ -8,7 +8,7 @@
 #include "engine/audio/silent_device.h"
 #include "engine/audio/synth.h"
 #include "engine/core/world.h"
-#include "game/bike/sound1.h"
+#include "game/bike/sound/sound1.h"
 
 namespace ks::test {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/bike/sound5.h"
+#include "game/bike/sound/sound5.h"
 #include "tests/bike/sound_fixture.h"
 
 using namespace ks;

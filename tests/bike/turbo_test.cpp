@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/bike/turbosound.h"
+#include "game/bike/sound/turbosound.h"
 #include "tests/bike/bike_stub.h"
 #include "tests/bike/sound_fixture.h"
 

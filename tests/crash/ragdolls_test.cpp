@@ -7,7 +7,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "game/bike/BikeControl.h"
+#include "game/bike/drive/BikeControl.h"
 
 using namespace ks;
 

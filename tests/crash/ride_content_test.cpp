@@ -8,8 +8,8 @@
 #include "content/menus/ride_menu.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
-#include "game/bike/BikeAnimation.h"
-#include "game/bike/BikeControl.h"
+#include "game/bike/drive/BikeControl.h"
+#include "game/bike/rider/BikeAnimation.h"
 #include "tests/support/headless_game.h"
 
 using namespace ks;

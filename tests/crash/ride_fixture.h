@@ -19,10 +19,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/bike/BikeAnimation.h"
-#include "game/bike/BikeControl.h"
-#include "game/bike/sound1.h"
-#include "game/bike/turbosound.h"
+#include "game/bike/drive/BikeControl.h"
+#include "game/bike/rider/BikeAnimation.h"
+#include "game/bike/sound/sound1.h"
+#include "game/bike/sound/turbosound.h"
 #include "game/ride/bikespawn.h"
 
 namespace ks::test {

@@ -4,7 +4,7 @@
 
 #include "engine/render/null_renderer.h"
 #include "engine/ui/ui_system.h"
-#include "game/bike/FPSDisplay.h"
+#include "game/bike/effects/FPSDisplay.h"
 #include "tests/effects/fixture.h"
 
 using namespace ks;

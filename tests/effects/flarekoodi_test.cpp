@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh_renderer.h"
-#include "game/bike/flarekoodi.h"
+#include "game/bike/effects/flarekoodi.h"
 #include "tests/effects/fixture.h"
 
 using namespace ks;

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "game/bike/explosion.h"
-#include "game/bike/poistaja.h"
+#include "game/bike/effects/explosion.h"
+#include "game/bike/effects/poistaja.h"
 #include "tests/effects/fixture.h"
 
 using namespace ks;

@@ -9,8 +9,8 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/bike/Skidmarks.h"
-#include "game/bike/WheelSkidmarks.h"
+#include "game/bike/effects/Skidmarks.h"
+#include "game/bike/effects/WheelSkidmarks.h"
 #include "tests/effects/fixture.h"
 
 using namespace ks;

@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "engine/core/transform.h"
-#include "game/bike/pyorii.h"
-#include "game/bike/pyoriirengas.h"
-#include "game/bike/pyorittaa.h"
-#include "game/bike/testirotatee.h"
+#include "game/bike/effects/pyorii.h"
+#include "game/bike/effects/pyoriirengas.h"
+#include "game/bike/effects/pyorittaa.h"
+#include "game/bike/effects/testirotatee.h"
 #include "tests/effects/fixture.h"
 
 using namespace ks;

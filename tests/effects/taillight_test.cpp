@@ -5,7 +5,7 @@
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/ui/text.h"
-#include "game/bike/taillight.h"
+#include "game/bike/effects/taillight.h"
 #include "tests/effects/fixture.h"
 
 using namespace ks;

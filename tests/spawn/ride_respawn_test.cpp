@@ -8,7 +8,7 @@
 #include "app/systems.h"
 #include "content/content.h"
 #include "engine/ui/image.h"
-#include "game/bike/BikeCamera.h"
+#include "game/bike/camera/BikeCamera.h"
 #include "game/ride/bikespawn.h"
 #include "tests/support/headless_game.h"
 
