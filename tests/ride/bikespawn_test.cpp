@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "tests/crash/ride_fixture.h"
+#include "tests/support/ride_fixture.h"
 
 using namespace ks;
 using namespace ks::test;

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "game/bike/sound/sound5.h"
-#include "tests/bike/sound_fixture.h"
+#include "tests/bike/sound/sound_fixture.h"
 
 using namespace ks;
 using namespace ks::test;

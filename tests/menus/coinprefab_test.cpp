@@ -4,7 +4,7 @@
 
 #include "engine/core/transform.h"
 #include "game/menus/coinprefab.h"
-#include "tests/effects/fixture.h"
+#include "tests/bike/effects/fixture.h"
 
 using namespace ks;
 using namespace ks::test;

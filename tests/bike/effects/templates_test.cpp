@@ -20,7 +20,7 @@
 #include "game/bike/effects/taillight.h"
 #include "game/bike/effects/testirotatee.h"
 #include "game/menus/coinprefab.h"
-#include "tests/effects/fixture.h"
+#include "tests/bike/effects/fixture.h"
 
 using namespace ks;
 using namespace ks::test;

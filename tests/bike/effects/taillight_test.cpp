@@ -6,7 +6,7 @@
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/ui/text.h"
 #include "game/bike/effects/taillight.h"
-#include "tests/effects/fixture.h"
+#include "tests/bike/effects/fixture.h"
 
 using namespace ks;
 using namespace ks::test;

@@ -4,7 +4,7 @@
 
 #include "game/bike/effects/explosion.h"
 #include "game/bike/effects/poistaja.h"
-#include "tests/effects/fixture.h"
+#include "tests/bike/effects/fixture.h"
 
 using namespace ks;
 using namespace ks::test;

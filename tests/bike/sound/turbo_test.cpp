@@ -4,7 +4,7 @@
 
 #include "game/bike/sound/turbosound.h"
 #include "tests/bike/bike_stub.h"
-#include "tests/bike/sound_fixture.h"
+#include "tests/bike/sound/sound_fixture.h"
 
 using namespace ks;
 using namespace ks::test;

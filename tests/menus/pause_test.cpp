@@ -4,7 +4,7 @@
 
 #include "game/menus/gamemenu.h"
 #include "game/menus/showoptions2.h"
-#include "tests/crash/ride_fixture.h"
+#include "tests/support/ride_fixture.h"
 
 using namespace ks;
 using namespace ks::test;

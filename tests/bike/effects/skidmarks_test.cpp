@@ -11,7 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/bike/effects/Skidmarks.h"
 #include "game/bike/effects/WheelSkidmarks.h"
-#include "tests/effects/fixture.h"
+#include "tests/bike/effects/fixture.h"
 
 using namespace ks;
 using namespace ks::test;

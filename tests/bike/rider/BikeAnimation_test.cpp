@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/menus/showoptions2.h"
-#include "tests/crash/ride_fixture.h"
+#include "tests/support/ride_fixture.h"
 
 using namespace ks;
 using namespace ks::test;

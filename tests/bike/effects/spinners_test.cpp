@@ -8,7 +8,7 @@
 #include "game/bike/effects/pyoriirengas.h"
 #include "game/bike/effects/pyorittaa.h"
 #include "game/bike/effects/testirotatee.h"
-#include "tests/effects/fixture.h"
+#include "tests/bike/effects/fixture.h"
 
 using namespace ks;
 using namespace ks::test;

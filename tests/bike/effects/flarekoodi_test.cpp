@@ -2,7 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "game/bike/effects/flarekoodi.h"
-#include "tests/effects/fixture.h"
+#include "tests/bike/effects/fixture.h"
 
 using namespace ks;
 using namespace ks::test;

@@ -5,7 +5,7 @@
 #include "engine/render/null_renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/bike/effects/FPSDisplay.h"
-#include "tests/effects/fixture.h"
+#include "tests/bike/effects/fixture.h"
 
 using namespace ks;
 using namespace ks::test;
