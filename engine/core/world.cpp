@@ -250,6 +250,14 @@ bool World::hasTemplate(std::string_view name) const {
     return templates_.find(name) != templates_.end();
 }
 
+std::vector<std::string> World::templateNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : templates_)
+        names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 Object& World::instantiate(std::string_view name) {
     auto it = templates_.find(name);
     if (it == templates_.end())

@@ -8,10 +8,15 @@
 #include "game/bike/bike_math.h"
 #include "game/bike/saved_values.h"
 #include "game/common/keys.h"
+#include "game/common/ranges.h"
+#include "game/common/saved_index.h"
 
 namespace ks {
 
 namespace {
+
+/// The part slot of the nitro.
+constexpr int kNitroSlot = 10;
 
 // The model's tuning, shown under the settings' own names (they do not clash with the bike's).
 void describeSettings(Describe<BikeControl>& d) {
@@ -36,7 +41,7 @@ void describeSettings(Describe<BikeControl>& d) {
         .field("automaticGear", &B::bikeSetting, &S::automaticGear)
         .field("LimitBackwardSpeed", &B::bikeSetting, &S::LimitBackwardSpeed)
         .field("LimitForwardSpeed", &B::bikeSetting, &S::LimitForwardSpeed)
-        .field("brakeParticlePrefab", &B::bikeParticles, &BikeParticles::brakeParticlePrefab);
+        .templateName("brakeParticlePrefab", &B::bikeParticles, &BikeParticles::brakeParticlePrefab, true);
 }
 
 } // namespace
@@ -106,7 +111,7 @@ void BikeControl::describe(Describe<BikeControl>& d) {
         .field("alkupspeedarvo", &BikeControl::alkupspeedarvo)
         .field("acc", &BikeControl::acc)
         .field("paussitimer", &BikeControl::paussitimer)
-        .field("coinprefab", &BikeControl::coinprefab)
+        .templateName("coinprefab", &BikeControl::coinprefab)
         .method("laskearvoo", &BikeControl::laskearvoo)
         .method("findparts2", &BikeControl::findparts2)
         .method("ShiftUp", &BikeControl::ShiftUp)
@@ -170,6 +175,8 @@ void BikeControl::firstRideKeys() {
         prefs.setInt("newplayer", 1);
         prefs.setInt("maxlavalevel", 1);
     }
+    if (!prefs.hasKey("expkerroin"))
+        prefs.setInt("expkerroin", 1);
 }
 
 void BikeControl::laskearvoo() {
@@ -201,7 +208,8 @@ void BikeControl::readNitro() {
     PreferenceStore& prefs = world().prefs();
     nossuutin = savedDivisor(prefs, keys::tuning(mopo, keys::Tuning::Nitro));
     noslaskuri = nossuutin;
-    int fitted = prefs.getInt(keys::parts(mopo, 10));
+    // The fitted nitro variant; one out of range counts as no nitro.
+    int fitted = savedIndex(prefs, keys::parts(mopo, kNitroSlot), 0, kVariantCount, 0);
     nosmaara = static_cast<float>(fitted * 30) / nossuutin;
     nospotku = fitted;
 }
