@@ -11,8 +11,8 @@ namespace ks::content {
 namespace {
 
 /// How the variants of a holder differ from the stock part: size and, for round parts, spoke count.
-constexpr float kVariantSize[kPartVariants] = {1.0f, 1.18f, 0.85f, 1.32f, 1.08f};
-constexpr int kVariantSegments[kPartVariants] = {20, 5, 8, 6, 12};
+constexpr float kVariantSize[kVariantCount] = {1.0f, 1.18f, 0.85f, 1.32f, 1.08f};
+constexpr int kVariantSegments[kVariantCount] = {20, 5, 8, 6, 12};
 
 std::shared_ptr<Mesh> meshOf(Primitive p, Vec3 size, int segments) {
     switch (p) {
@@ -64,42 +64,6 @@ Object& addSlotted(World& world, Transform* parent, const BikeShape& b, const Bi
     return o;
 }
 
-/// A part holder at `at`: children "variant1" to "variantN", only the first (the stock part) shown.
-struct Holder {
-    const char* name;
-    Primitive primitive;
-    Vec3 size;
-    Vec3 at;
-    Vec3 euler;
-    /// Accent gives every variant its own finish; a painted surface keeps the garage's colour.
-    Surface surface;
-    int variants = kPartVariants;
-};
-
-void addHolder(World& world, Transform* parent, const Holder& h, const BikePaint& paint) {
-    Object& holder = place(world, h.name, parent, h.at, h.euler);
-    for (int v = 0; v < h.variants; ++v) {
-        Vec3 size = h.size * kVariantSize[v];
-        if (h.primitive == Primitive::Cylinder)
-            size.y = h.size.y; // round parts vary in radius and spokes, not thickness
-        Object& part = addPiece(world, "variant" + std::to_string(v + 1), &holder.transform(), h.primitive,
-                                size, Vec3(0), Vec3(0), paint.of(h.surface, v), kVariantSegments[v]);
-        part.setActive(v == 0);
-    }
-}
-
-void addStickers(World& world, Transform* body, const BikeLook& l, const BikePaint& paint) {
-    // On the tank's side facing the ride camera (+x), turned to face outwards.
-    Vec3 at(l.bodySize.x / 2 + 0.006f, l.bodyHeight, l.wheelbase * 0.58f);
-    Object& parent = place(world, "stickerparent", body, at, Vec3(0, -90, 0));
-    Vec2 size(l.bodySize.z * 0.55f, l.bodySize.y * 0.6f);
-    for (int i = 0; i < kStickers; ++i) {
-        Object& s = shape(world, "sticker" + std::to_string(i + 1), primitives::quad(size),
-                          paint.sticker[static_cast<size_t>(i)], &parent.transform(), Vec3(0));
-        s.setActive(false);
-    }
-}
-
 } // namespace
 
 Object& addPiece(World& world, std::string name, Transform* parent, Primitive primitive, Vec3 size, Vec3 at,
@@ -109,6 +73,33 @@ Object& addPiece(World& world, std::string name, Transform* parent, Primitive pr
     if (primitive == Primitive::Sphere)
         o.transform().setLocalScale(size);
     return o;
+}
+
+Object& addHolder(World& world, Transform* parent, const Holder& h, const BikePaint& paint) {
+    Object& holder = place(world, h.name, parent, h.at, h.euler);
+    for (int v = 0; v < h.variants; ++v) {
+        Vec3 size = h.size * kVariantSize[v];
+        if (h.primitive == Primitive::Cylinder)
+            size.y = h.size.y; // round parts vary in radius and spokes, not thickness
+        Object& part = addPiece(world, "variant" + std::to_string(v + 1), &holder.transform(), h.primitive,
+                                size, Vec3(0), Vec3(0), paint.of(h.surface, v), kVariantSegments[v]);
+        part.setActive(v == 0);
+        if (!h.tag.empty())
+            part.setTag(h.tag);
+    }
+    return holder;
+}
+
+void addStickers(World& world, Transform* body, const BikeLook& l, const BikePaint& paint) {
+    // On the tank's side facing the ride camera (+x), turned to face outwards.
+    Vec3 at(l.bodySize.x / 2 + 0.006f, l.bodyHeight, l.wheelbase * 0.58f);
+    Object& parent = place(world, "stickerparent", body, at, Vec3(0, -90, 0));
+    Vec2 size(l.bodySize.z * 0.55f, l.bodySize.y * 0.6f);
+    for (int i = 0; i < kStickerCount; ++i) {
+        Object& s = shape(world, "sticker" + std::to_string(i + 1), primitives::quad(size),
+                          paint.sticker[static_cast<size_t>(i)], &parent.transform(), Vec3(0));
+        s.setActive(false);
+    }
 }
 
 void addShapes(World& world, Transform* body, const BikeLook& look, const BikePaint& paint) {
@@ -158,7 +149,7 @@ void addWheelParts(World& world, Transform* wheel, const BikeLook& l, const Bike
     Surface rim = front ? Surface::Rim1 : Surface::Rim2;
     addHolder(world, wheel,
               {front ? "parts1" : "parts2", Primitive::Cylinder, Vec3(r * 0.62f, width * 1.1f, 0),
-               Vec3(side, 0, 0), axis, rim},
+               Vec3(side, 0, 0), axis, rim, kVariantCount, "rim"},
               paint);
     if (front)
         addPiece(world, "vannekehaetu", wheel, Primitive::Cylinder, Vec3(r * 0.8f, width * 1.04f, 0),

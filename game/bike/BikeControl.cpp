@@ -1,22 +1,20 @@
 #include "game/bike/BikeControl.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/bike/bike_math.h"
-#include "game/bike/saved_values.h"
 #include "game/common/keys.h"
 #include "game/common/ranges.h"
 #include "game/common/saved_index.h"
+#include "game/common/saved_values.h"
 
 namespace ks {
 
 namespace {
-
-/// The part slot of the nitro.
-constexpr int kNitroSlot = 10;
 
 // The model's tuning, shown under the settings' own names (they do not clash with the bike's).
 void describeSettings(Describe<BikeControl>& d) {
@@ -153,7 +151,7 @@ void BikeControl::findRideObjects() {
 
 void BikeControl::readSavedGame() {
     PreferenceStore& prefs = world().prefs();
-    mopo = savedBikeIndex(prefs);
+    mopo = savedBike(prefs).value_or(0); // a bike out of range rides as bike 0
     camshaftmaara = prefs.getFloat(keys::tuning(mopo, keys::Tuning::Camshaft));
     maa = prefs.getInt("maa");
     ismanual = prefs.getInt("ismanual");
@@ -209,7 +207,7 @@ void BikeControl::readNitro() {
     nossuutin = savedDivisor(prefs, keys::tuning(mopo, keys::Tuning::Nitro));
     noslaskuri = nossuutin;
     // The fitted nitro variant; one out of range counts as no nitro.
-    int fitted = savedIndex(prefs, keys::parts(mopo, kNitroSlot), 0, kVariantCount, 0);
+    int fitted = savedVariant(prefs, mopo, kNitroSlot).value_or(0);
     nosmaara = static_cast<float>(fitted * 30) / nossuutin;
     nospotku = fitted;
 }

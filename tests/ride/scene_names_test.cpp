@@ -59,7 +59,7 @@ std::vector<std::string> brokenCalls(const World& world, const std::vector<UiCal
                 broken.push_back(what + ": no such object");
             continue;
         }
-        bool found = false;
+        bool found = call.method == kSetActive; // the engine's own, on every object
         for (const auto& comp : target->components())
             found = found || comp->classInfo().method(call.method) != nullptr;
         if (!found)
