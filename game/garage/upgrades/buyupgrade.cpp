@@ -48,6 +48,12 @@ void buyupgrade::start() {
     show();
     if (level > 1)
         minusButton(true);
+    started_ = true;
+}
+
+void buyupgrade::onEnable() {
+    if (started_)
+        scaleTurbo();
 }
 
 void buyupgrade::click() {
