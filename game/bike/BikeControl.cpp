@@ -1,13 +1,15 @@
 #include "game/bike/BikeControl.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/bike/bike_math.h"
-#include "game/bike/saved_values.h"
 #include "game/common/keys.h"
+#include "game/common/saved_index.h"
+#include "game/common/saved_values.h"
 
 namespace ks {
 
@@ -148,7 +150,7 @@ void BikeControl::findRideObjects() {
 
 void BikeControl::readSavedGame() {
     PreferenceStore& prefs = world().prefs();
-    mopo = savedBikeIndex(prefs);
+    mopo = savedBike(prefs).value_or(0); // a bike out of range rides as bike 0
     camshaftmaara = prefs.getFloat(keys::tuning(mopo, keys::Tuning::Camshaft));
     maa = prefs.getInt("maa");
     ismanual = prefs.getInt("ismanual");

@@ -1,7 +1,7 @@
 #pragma once
 // The turbo's whistle on "sound4": spools up while the gas is held, drives the boost needle and
 // blows off through the sound board when the gas is released. Removes itself on a bike without turbo.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 
@@ -11,8 +11,7 @@ class turbosound : public Component {
 public:
     KS_COMPONENT(turbosound)
 
-    /// Part slot of the turbo; a variant below 2 is no turbo.
-    static constexpr int kTurboSlot = 7;
+    /// A turbo variant below 2 (in slot kTurboSlot) is no turbo.
     /// Full spool, fixed steps.
     static constexpr int kFullSpool = 100;
 
