@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "game/common/coin_format.h"
 #include "game/common/saved_index.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One upgrade widget of the upgrades menu: engine, revs, suspension or turbo of one bike, levels 1 to
 // 10. A tap buys the next level, or raises a lowered level again free of charge.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 #include "game/common/keys.h"
 
 namespace ks {
