@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "game/common/keys.h"

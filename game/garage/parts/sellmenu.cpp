@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/world.h"
 #include "game/common/coin_format.h"
 #include "game/common/keys.h"
 #include "game/common/ranges.h"

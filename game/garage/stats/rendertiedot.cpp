@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/common/keys.h"
