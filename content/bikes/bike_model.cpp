@@ -171,6 +171,7 @@ void setUpDrive(BikeControl& bike, const BikeModel& model, const BikeClips& clip
     if (model.tuning.suspensionDistance)
         w.Distance = *model.tuning.suspensionDistance;
     bike.bikeParticles.brakeParticlePrefab = kWheelParticleTemplate;
+    bike.coinprefab = "coinprefab";
     bike.lighton = assets.lampOn;
     bike.lightoff = assets.lampOff;
 }

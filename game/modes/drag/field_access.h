@@ -1,0 +1,16 @@
+#pragma once
+// Reading and writing the registered fields of components of other folders (the bike's BikeControl,
+// the pop-up), which the modes reach only by name.
+#include <string_view>
+
+namespace ks {
+
+class Component;
+
+/// The float (or int) field `name`; throws MissingObject when the component has none.
+float floatField(const Component& c, std::string_view name);
+/// Writes a field; throws MissingObject when the component has none of that name.
+void setFloatField(Component& c, std::string_view name, float value);
+void setIntField(Component& c, std::string_view name, int value);
+
+} // namespace ks
