@@ -48,7 +48,8 @@ void ridePanels(World& world, Object& menu) {
     Transform& m = menu.transform();
     Object& restart = uiRect(world, "restartmenu", m, kCentre, Vec2(0, -40), Vec2(260, 90));
     button(world, "restartbutton", restart.transform(), kCentre, Vec2(0), Vec2(260, 90), "Restart",
-           {UiCall::onNamed("gamelogic", "tarkastaenemy"), UiCall::onNamed("restart", "restart2")}, "menurestarttext");
+           {UiCall::onNamed("gamelogic", "tarkastaenemy"), UiCall::onNamed("restart", "restart2")},
+           "menurestarttext");
     Object& settings = uiRect(world, "settingsbutton", m, kCentre, Vec2(99990, 0), Vec2(240, 70));
     settings.addComponent<Image>().sprite = buttonSprite("settingsbutton", kButtonGrey);
 }

@@ -28,7 +28,7 @@ namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kBottomLeft{0, 0};
+constexpr Vec2 kTopLeft{0, 1.0f};
 const Vec4 kButtonGrey{0.25f, 0.25f, 0.3f, 0.95f};
 const Vec4 kPanel{0.05f, 0.05f, 0.08f, 0.8f};
 
@@ -69,8 +69,8 @@ struct DragAssets {
                                   : Vec4(0.05f, 0.05f, 0.12f + 0.03f * static_cast<float>(i - 11), 1);
             Vec4 horizon = i <= 10 ? Vec4(0.75f + 0.2f * t, 0.8f, 0.9f - 0.3f * t, 1)
                                    : Vec4(0.5f - 0.1f * static_cast<float>(i - 11), 0.25f, 0.3f, 1);
-            skies[static_cast<size_t>(i)] =
-                Material::skyGradient("sky" + std::to_string(i), zenith, horizon, Vec4(0.3f, 0.32f, 0.25f, 1));
+            skies[static_cast<size_t>(i)] = Material::skyGradient("sky" + std::to_string(i), zenith, horizon,
+                                                                  Vec4(0.3f, 0.32f, 0.25f, 1));
         }
     }
 };
@@ -80,8 +80,8 @@ const DragAssets& assets() {
     return a;
 }
 
-Object& button(World& world, std::string name, Transform& parent, Vec2 position, Vec2 size, std::string caption,
-               std::vector<UiCall> calls, std::string captionName = "label") {
+Object& button(World& world, std::string name, Transform& parent, Vec2 position, Vec2 size,
+               std::string caption, std::vector<UiCall> calls, std::string captionName = "label") {
     Object& o = uiRect(world, name, parent, kCentre, position, size);
     o.addComponent<Image>().sprite = buttonSprite(name, kButtonGrey);
     uiLabel(world, std::move(captionName), o.transform(), kCentre, Vec2(0), size, 28, std::move(caption));
@@ -115,13 +115,15 @@ void addStartAndFinish(World& world) {
     for (int i = 0; i < 6; ++i) {
         float x = -2.0f + 2.0f * static_cast<float>(i % 3);
         float z = i < 3 ? -3.6f : 3.6f + kOpponentLane;
-        shape(world, "conee" + std::to_string(i + 1), primitives::cylinder(0.2f, 0.6f, 10), assets().cone, nullptr,
-              Vec3(x, 0.3f, z));
+        shape(world, "conee" + std::to_string(i + 1), primitives::cylinder(0.2f, 0.6f, 10), assets().cone,
+              nullptr, Vec3(x, 0.3f, z));
     }
     // The marshal waving the riders off; the trophy sends him away.
     Object& idle = place(world, "Idle", nullptr, Vec3(-4.0f, 0, 4.8f));
-    shape(world, "body", primitives::capsule(0.2f, 1.6f, 10, 4), assets().suit, &idle.transform(), Vec3(0, 0.8f, 0));
-    shape(world, "head", primitives::sphere(0.16f, 10, 6), assets().helmet, &idle.transform(), Vec3(0, 1.75f, 0));
+    shape(world, "body", primitives::capsule(0.2f, 1.6f, 10, 4), assets().suit, &idle.transform(),
+          Vec3(0, 0.8f, 0));
+    shape(world, "head", primitives::sphere(0.16f, 10, 6), assets().helmet, &idle.transform(),
+          Vec3(0, 1.75f, 0));
 }
 
 ParticleSystem& sparks(Object& o, const std::shared_ptr<Material>& m, float rate) {
@@ -152,10 +154,11 @@ void addOpponent(World& world) {
     Object& look = place(world, "enemylook", &rider.transform(), Vec3(0), Vec3(0, 180, 0));
     Transform* l = &look.transform();
     place(world, "enemyplacee", l, Vec3(0, 0, 1.0f));
-    Object& man = place(world, "enemyrider", l, Vec3(0, 0.25f, 0.25f), Vec3(0, 180, 0));
+    Object& man = place(world, "enemyrider", l, Vec3(0, -0.1f, 0.2f), Vec3(0, 180, 0));
     shape(world, "torso", primitives::capsule(0.13f, 0.62f, 12, 4), assets().suit, &man.transform(),
           Vec3(0, 0.3f, 0.08f), Vec3(28, 0, 0));
-    shape(world, "helmet", primitives::sphere(0.13f, 16, 10), assets().helmet, &man.transform(), Vec3(0, 0.66f, 0.24f));
+    shape(world, "helmet", primitives::sphere(0.13f, 16, 10), assets().helmet, &man.transform(),
+          Vec3(0, 0.66f, 0.24f));
     Object& nitro = place(world, "nitrochild", &rider.transform(), Vec3(0, -0.2f, -0.9f), Vec3(0, 180, 0));
     Object& flame = place(world, "nitroflame", &nitro.transform(), Vec3(0));
     auto& p = sparks(flame, assets().flame, 80.0f);
@@ -250,9 +253,12 @@ void addHeatScreen(World& world, Transform& canvas) {
     panel(world, "namepohja", canvas, kTop, Vec2(280, -210), Vec2(320, 56));
     uiLabel(world, "name1", world.require("namepohja").transform(), kCentre, Vec2(0), Vec2(320, 56), 28);
     panel(world, "namepohja2", canvas, kTop, Vec2(-280, -210), Vec2(320, 56));
-    uiLabel(world, "name3", world.require("namepohja2").transform(), kCentre, Vec2(0), Vec2(320, 56), 28, "You");
-    Image& fail = panel(world, "motorfail", canvas, kTop, Vec2(-520, -300), Vec2(160, 44), Vec4(0.6f, 0.1f, 0.05f, 0.8f));
-    uiLabel(world, "motorfailtext", fail.transform(), kCentre, Vec2(0), Vec2(160, 44), 22, "ENGINE");
+    uiLabel(world, "name3", world.require("namepohja2").transform(), kCentre, Vec2(0), Vec2(320, 56), 28,
+            "You");
+    // The engine sign beside the warning lamp, which the lamp lights when the engine suffers.
+    Image& fail =
+        panel(world, "motorfail", canvas, kTopLeft, Vec2(250, -192), Vec2(70, 22), Vec4(0, 0, 0, 0.4f));
+    uiLabel(world, "motorfailtext", fail.transform(), kCentre, Vec2(0), Vec2(70, 22), 14, "ENGINE");
     uiRect(world, "coinprefab2position", canvas, kCentre, Vec2(0, 190), Vec2(10, 10));
     Image& backdrop = panel(world, "imageobjekti", canvas, kCentre, Vec2(0, 230), Vec2(10, 10), Vec4(0));
     Image& shine = panel(world, "winnerbanner", backdrop.transform(), kCentre, Vec2(0), Vec2(520, 70),
@@ -271,7 +277,8 @@ void addScoreMenu(World& world, Transform& canvas) {
     uiLabel(world, "scoreinfoa", b, kCentre, Vec2(-90, -10), Vec2(380, 200), 24);
     uiLabel(world, "scoreinfoa2", b, kCentre, Vec2(200, -10), Vec2(80, 200), 24);
     uiLabel(world, "scoreinfoa3", b, kCentre, Vec2(0, -120), Vec2(600, 90), 24);
-    button(world, "nextroundbutton", m, Vec2(-150, -190), Vec2(260, 70), "Race!", {UiCall::onNamed("gamelogic", "starttii")});
+    button(world, "nextroundbutton", m, Vec2(-150, -190), Vec2(260, 70), "Race!",
+           {UiCall::onNamed("gamelogic", "starttii")});
     button(world, "restartbutton2", m, Vec2(150, -190), Vec2(260, 70), "Restart",
            {UiCall::onNamed("restart", "restart2")}, "menurestarttext22");
 }

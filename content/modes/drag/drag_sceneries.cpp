@@ -42,7 +42,8 @@ struct Builder {
     std::shared_ptr<Material> ground, building, accent;
 
     /// A piece at a world position of the strip (the scenery is loaded at `origin`).
-    Object& piece(const char* name, std::shared_ptr<Mesh> mesh, const std::shared_ptr<Material>& m, Vec3 world) {
+    Object& piece(const char* name, std::shared_ptr<Mesh> mesh, const std::shared_ptr<Material>& m,
+                  Vec3 world) {
         return shape(this->world, name, std::move(mesh), m, &root, world - origin);
     }
 };
@@ -78,11 +79,16 @@ Object& buildScenery(World& world, int index) {
             m->shading = Shading::Unlit;
         return m;
     };
-    Builder b{world, root.transform(), where.position, make("ground", look.ground), make("building", look.building),
+    Builder b{world,
+              root.transform(),
+              where.position,
+              make("ground", look.ground),
+              make("building", look.building),
               make("accent", look.accent)};
     b.ground->shading = Shading::Lit;
     float length = kTo - kFrom;
-    b.piece("field", primitives::box(Vec3(length, 0.2f, 120)), b.ground, Vec3(kFrom + length / 2, -0.11f, 66));
+    b.piece("field", primitives::box(Vec3(length, 0.2f, 120)), b.ground,
+            Vec3(kFrom + length / 2, -0.11f, 66));
     for (float x = kFrom; x <= kTo; x += kSpacing) {
         b.piece("barrier", primitives::box(Vec3(kSpacing * 0.9f, 0.8f, 0.3f)), b.accent, Vec3(x, 0.4f, 4.2f));
         switch (look.props) {

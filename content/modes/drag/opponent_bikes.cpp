@@ -31,8 +31,8 @@ Object& holder(World& world, const char* name, Transform* parent, Vec3 at, int c
 
 /// The rear wheel: child 0 its tyre, children 1 to 5 its rims; the front: children 0 to 4 its rims,
 /// then its tyre. Variant 1's rim shows.
-Object& wheel(World& world, const char* name, Transform& root, Vec3 at, const BikeLook& l, const BikePaint& paint,
-              bool rear) {
+Object& wheel(World& world, const char* name, Transform& root, Vec3 at, const BikeLook& l,
+              const BikePaint& paint, bool rear) {
     Object& w = place(world, name, &root, at);
     Vec3 across(0, 0, 90);
     auto tyre = [&] {
@@ -43,8 +43,8 @@ Object& wheel(World& world, const char* name, Transform& root, Vec3 at, const Bi
         tyre();
     auto rim = primitives::cylinder(l.wheelRadius * 0.7f, l.tyreWidth * 1.1f, 10);
     for (int v = 0; v < kPartVariants; ++v) {
-        Object& r = shape(world, "rim" + std::to_string(v + 1), rim, paint.of(Surface::Accent, v), &w.transform(),
-                          Vec3(0), across);
+        Object& r = shape(world, "rim" + std::to_string(v + 1), rim, paint.of(Surface::Accent, v),
+                          &w.transform(), Vec3(0), across);
         r.transform().setLocalScale(Vec3(kVariantScale[v], 1.0f, kVariantScale[v]));
         r.setActive(v == 0);
     }
@@ -71,8 +71,8 @@ Object& buildOpponent(World& world, int type, const BikePaint& paint) {
     auto frame = primitives::box(Vec3(0.08f, 0.08f, l.wheelbase * 0.8f));
     holder(world, "chassisparenta", &t, Vec3(0, axle + 0.15f, 0), kPartVariants, 0, 0, frame, paint);
     auto pipe = primitives::cylinder(0.05f, 0.6f, 8);
-    Object& pipes = holder(world, "putkenpaikka1a", &t, Vec3(0.16f, axle + 0.05f, -half * 0.5f), kPartVariants,
-                           0, 0, pipe, paint);
+    Object& pipes = holder(world, "putkenpaikka1a", &t, Vec3(0.16f, axle + 0.05f, -half * 0.5f),
+                           kPartVariants, 0, 0, pipe, paint);
     pipes.transform().setLocalEulerAngles(Vec3(80, 0, 0));
     holder(world, "nitronpaikkaa", &t, Vec3(-0.15f, axle + 0.2f, -half * 0.1f), kPartVariants, 0, -1,
            primitives::cylinder(0.06f, 0.3f, 8), paint);

@@ -108,7 +108,8 @@ void enemy::firstOpponents() {
 
 void enemy::freeRide() {
     referee().weatherss();
-    for (std::string_view name : {"enemyspawn", "scoremenu", "maali", "tulostaulu", "namepohja", "namepohja2"})
+    for (std::string_view name :
+         {"enemyspawn", "scoremenu", "maali", "tulostaulu", "namepohja", "namepohja2"})
         world().destroy(world().require(name));
     for (std::string_view name : {"rengasmittari", "motorfail"})
         world().require(name).transform().setLocalPosition(kAway);
@@ -122,14 +123,12 @@ void enemy::freeRide() {
 }
 
 void enemy::vapaataajoa() {
-    startRoutine(releaseBike());
+    startRoutine(freeRideRelease());
 }
 
-Routine enemy::releaseBike() {
+Routine enemy::freeRideRelease() {
     co_await wait(1.5f);
-    Object& bike = world().require(kBike);
-    setIntField(bike.requireComponentNamed(kBikeControl), kAlko, 1);
-    bike.requireComponent<Rigidbody>().constraints = FreezeRotationY | FreezePositionZ;
+    releaseBike(world(), FreezeRotationY | FreezePositionZ);
     world().destroy(world().require("loadingscreen"));
     world().destroy(object());
 }

@@ -69,7 +69,7 @@ private:
     void tableValues();
     void firstOpponents();
     void freeRide();
-    Routine releaseBike();
+    Routine freeRideRelease();
     // Race step.
     void nitro();
     void push();

@@ -26,14 +26,14 @@ struct Prize {
 };
 /// By series 1 to 5 and place 1st to 3rd.
 constexpr Prize kPrizes[kSeriesCount][3] = {
-    {{5000, 3}, {3000, 2}, {1000, 1}},     {{10000, 7}, {7000, 5}, {5000, 3}},
-    {{20000, 10}, {15000, 8}, {10000, 6}}, {{30000, 15}, {20000, 11}, {15000, 9}},
+    {{5000, 3}, {3000, 2}, {1000, 1}},       {{10000, 7}, {7000, 5}, {5000, 3}},
+    {{20000, 10}, {15000, 8}, {10000, 6}},   {{30000, 15}, {20000, 11}, {15000, 9}},
     {{50000, 20}, {30000, 15}, {20000, 12}},
 };
 
 /// Series titles; series 1 keeps the scene's text.
-constexpr const char* kSeriesTitles[kSeriesCount] = {nullptr, "Rookie Series", "Medium Series",
-                                                     "Hard Series", "Pro Series"};
+constexpr const char* kSeriesTitles[kSeriesCount] = {nullptr, "Rookie Series", "Medium Series", "Hard Series",
+                                                     "Pro Series"};
 
 /// Heat pairings: the player's opponent, then the other pair's slots won on a flip of 0 and of 1.
 struct Pairing {
@@ -102,7 +102,8 @@ void enemyspawn::raceDaySetUp() {
 void enemyspawn::readSlots() {
     for (int k = 0; k < kSeriesSlots; ++k) {
         int fallback = k == kPlayerSlot ? kPlayerRider : kAiRiders - k;
-        enemylist[static_cast<size_t>(k)] = savedIndex(world().prefs(), keys::enemyList(k), 1, kRiderCount, fallback);
+        enemylist[static_cast<size_t>(k)] =
+            savedIndex(world().prefs(), keys::enemyList(k), 1, kRiderCount, fallback);
     }
 }
 
@@ -140,7 +141,8 @@ void enemyspawn::recordheat(int heat, bool playerWon) {
     }
     const Pairing& p = kPairings[heat];
     int flip = world().random().range(0, 2);
-    heatWinners_[static_cast<size_t>(heat)] = {playerWon ? kPlayerSlot : p.opponent, flip == 1 ? p.flip1 : p.flip0};
+    heatWinners_[static_cast<size_t>(heat)] = {playerWon ? kPlayerSlot : p.opponent,
+                                               flip == 1 ? p.flip1 : p.flip0};
     // Counted afresh from the heats' results, so a heat ridden again replaces its result.
     scorelist.fill(0);
     for (const auto& winners : heatWinners_)
@@ -167,8 +169,8 @@ void enemyspawn::rank() {
 }
 
 void enemyspawn::showTable() {
-    setText("scoreinfoa", "1. " + riderName(enemylist2[0]) + "\n\n2. " + riderName(enemylist2[1]) + "\n\n3. " +
-                              riderName(enemylist2[2]) + "\n\n4. " + riderName(enemylist2[3]));
+    setText("scoreinfoa", "1. " + riderName(enemylist2[0]) + "\n\n2. " + riderName(enemylist2[1]) +
+                              "\n\n3. " + riderName(enemylist2[2]) + "\n\n4. " + riderName(enemylist2[3]));
     setText("scoreinfoa2", std::to_string(scorelist2[0]) + "\n\n" + std::to_string(scorelist2[1]) + "\n\n" +
                                std::to_string(scorelist2[2]) + "\n\n" + std::to_string(scorelist2[3]));
 }

@@ -29,8 +29,8 @@ void enemyspawn::spawnenemy() {
         moponumero = bikeType(tableAt(enemybiketype, challengenumber));
     }
     Transform& place = world().require("enemyplacee").transform();
-    Object& bike = world().instantiate("vastus" + std::to_string(moponumero), place.position() + kBesideSpawnPoint,
-                                       quatFromEuler(kAlongStrip));
+    Object& bike = world().instantiate("vastus" + std::to_string(moponumero),
+                                       place.position() + kBesideSpawnPoint, quatFromEuler(kAlongStrip));
     bike.setName("vastusmopo");
     bike.transform().setParent(&place, true);
     object().sendMessage("tuunaagarages");

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "engine/core/component.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
+#include "game/modes/names.h"
 
 namespace ks {
 
@@ -32,6 +34,12 @@ void setFloatField(Component& c, std::string_view name, float value) {
 void setIntField(Component& c, std::string_view name, int value) {
     if (!c.setField(name, value))
         missing(c, name);
+}
+
+void releaseBike(World& world, int constraints) {
+    Object& bike = world.require(modes::names::kBike);
+    setIntField(bike.requireComponentNamed(modes::names::kBikeControl), modes::names::kAlko, 1);
+    bike.requireComponent<Rigidbody>().constraints = constraints;
 }
 
 } // namespace ks

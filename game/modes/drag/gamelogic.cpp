@@ -258,7 +258,8 @@ void gamelogic::showLight(const char* prompt, Vec4 cone, const std::shared_ptr<c
                           const ClipPtr& sound) {
     textt->requireComponent<Text>().text = prompt;
     for (int i = 1; i <= kCones; ++i)
-        if (auto material = world().require("conee" + std::to_string(i)).requireComponent<MeshRenderer>().material())
+        if (auto material =
+                world().require("conee" + std::to_string(i)).requireComponent<MeshRenderer>().material())
             material->colour = cone;
     world().require("startlight112").requireComponent<Image>().sprite = light;
     if (sound)

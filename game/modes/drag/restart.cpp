@@ -2,8 +2,8 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
-#include "game/common/saved_index.h"
 #include "game/common/ranges.h"
+#include "game/common/saved_index.h"
 #include "game/modes/drag/enemy.h"
 #include "game/modes/drag/field_access.h"
 #include "game/modes/drag/gamelogic.h"
@@ -55,9 +55,7 @@ void restart::vapaataajoa() {
 
 Routine restart::release() {
     co_await wait(0.5f);
-    Object& bike = world().require(kBike);
-    setIntField(bike.requireComponentNamed(kBikeControl), kAlko, 1);
-    bike.requireComponent<Rigidbody>().constraints = FreezeRotationY;
+    releaseBike(world(), FreezeRotationY);
 }
 
 void restart::plusone() {
