@@ -230,7 +230,8 @@ void addSkyLights(World& world) {
 // The trophies in front of the camera: child 0 holds the confetti, then the three cups.
 void addTrophy(World& world) {
     Transform& camera = world.require("Main Camera").transform();
-    Object& stand = place(world, "voittoobjekti", &camera, Vec3(0, -0.35f, 3.0f));
+    // Right of the race-day table, which fills the middle of the screen.
+    Object& stand = place(world, "voittoobjekti", &camera, Vec3(2.3f, -0.2f, 3.0f));
     Object& cups = place(world, "trophies", &stand.transform(), Vec3(0));
     cups.setActive(false);
     sparks(place(world, "confetti", &cups.transform(), Vec3(0, 0.6f, 0)), assets().spark, 60.0f);
@@ -271,12 +272,12 @@ void addScoreMenu(World& world, Transform& canvas) {
     // Shown at the start: its button starts the first heat; after each finish it shows the table.
     Object& menu = uiRect(world, "scoremenu", canvas, kCentre, Vec2(0, -40), Vec2(640, 360));
     Transform& m = menu.transform();
-    Image& board = panel(world, "tulostaulu", m, kCentre, Vec2(0, 20), Vec2(620, 300));
+    Image& board = panel(world, "tulostaulu", m, kCentre, Vec2(0, 30), Vec2(620, 340));
     Transform& b = board.transform();
     uiLabel(world, "menuinfoa2", b, kTop, Vec2(0, -26), Vec2(600, 40), 30, "Noob Series");
-    uiLabel(world, "scoreinfoa", b, kCentre, Vec2(-90, -10), Vec2(380, 200), 24);
-    uiLabel(world, "scoreinfoa2", b, kCentre, Vec2(200, -10), Vec2(80, 200), 24);
-    uiLabel(world, "scoreinfoa3", b, kCentre, Vec2(0, -120), Vec2(600, 90), 24);
+    uiLabel(world, "scoreinfoa", b, kCentre, Vec2(-90, 10), Vec2(380, 200), 24);
+    uiLabel(world, "scoreinfoa2", b, kCentre, Vec2(200, 10), Vec2(80, 200), 24);
+    uiLabel(world, "scoreinfoa3", b, kCentre, Vec2(0, -135), Vec2(600, 80), 22);
     button(world, "nextroundbutton", m, Vec2(-150, -190), Vec2(260, 70), "Race!",
            {UiCall::onNamed("gamelogic", "starttii")});
     button(world, "restartbutton2", m, Vec2(150, -190), Vec2(260, 70), "Restart",
