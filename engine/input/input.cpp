@@ -80,6 +80,8 @@ void Input::beginFrame(World&) {
     }
     std::fill(std::begin(down_), std::end(down_), false);
     std::fill(std::begin(up_), std::end(up_), false);
+    wheel_ = pendingWheel_;
+    pendingWheel_ = 0.0f;
 
     auto find = [&](int id) -> Touch* {
         for (Touch& t : touches_)
