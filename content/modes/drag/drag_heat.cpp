@@ -270,7 +270,7 @@ void addHeatScreen(World& world, Transform& canvas) {
 
 void addScoreMenu(World& world, Transform& canvas) {
     // Shown at the start: its button starts the first heat; after each finish it shows the table.
-    Object& menu = uiRect(world, "scoremenu", canvas, kCentre, Vec2(0, -40), Vec2(640, 360));
+    Object& menu = uiRect(world, "scoremenu", canvas, kCentre, Vec2(0, -10), Vec2(640, 360));
     Transform& m = menu.transform();
     Image& board = panel(world, "tulostaulu", m, kCentre, Vec2(0, 30), Vec2(620, 340));
     Transform& b = board.transform();
@@ -278,9 +278,9 @@ void addScoreMenu(World& world, Transform& canvas) {
     uiLabel(world, "scoreinfoa", b, kCentre, Vec2(-90, 10), Vec2(380, 200), 24);
     uiLabel(world, "scoreinfoa2", b, kCentre, Vec2(200, 10), Vec2(80, 200), 24);
     uiLabel(world, "scoreinfoa3", b, kCentre, Vec2(0, -135), Vec2(600, 80), 22);
-    button(world, "nextroundbutton", m, Vec2(-150, -190), Vec2(260, 70), "Race!",
+    button(world, "nextroundbutton", m, Vec2(-135, -190), Vec2(240, 70), "Race!",
            {UiCall::onNamed("gamelogic", "starttii")});
-    button(world, "restartbutton2", m, Vec2(150, -190), Vec2(260, 70), "Restart",
+    button(world, "restartbutton2", m, Vec2(135, -190), Vec2(240, 70), "Restart",
            {UiCall::onNamed("restart", "restart2")}, "menurestarttext22");
 }
 

@@ -194,12 +194,7 @@ void enemy::startrace() {
     findWheels();
 }
 
-// ---- every frame and step ----------------------------------------------------------------------
-
-void enemy::update() {
-    if (onkorata == 1 && playerisin >= 1 && mybody)
-        speed = glm::length(mybody->velocity()) * kSpeedUnits;
-}
+// ---- every step and frame ----------------------------------------------------------------------
 
 void enemy::fixedUpdate() {
     if (onkorata != 1 || liikkuu != 1)
@@ -265,6 +260,12 @@ void enemy::pose(float angle) {
 void enemy::findWheels() {
     vanne = world().find("WheelBack1a");
     vanne2 = world().find("WheelFront1a");
+}
+
+void enemy::update() {
+    // Read by the next steps' push test: the speed of the last rendered frame.
+    if (onkorata == 1 && playerisin >= 1 && mybody)
+        speed = glm::length(mybody->velocity()) * kSpeedUnits;
 }
 
 // ---- the finish --------------------------------------------------------------------------------
