@@ -94,7 +94,8 @@ void playerBox(World& world, Transform& c) {
     for (const char* back : {"primarybackbutton", "primarybackbutton2"}) {
         Object& b = garagePanel(world, back, c, {kTopLeft, Vec2(40, -160), Vec2(56, 56)}, Vec4(1, 1, 1, 1));
         b.getComponent<Image>()->sprite = backSprites().empty;
-        b.getComponent<Image>()->raycastTarget = std::string_view(back) == "primarybackbutton";
+        // Touchable once the league gives them a look: until then nothing shows where they are.
+        b.getComponent<Image>()->raycastTarget = false;
     }
     Object& primary = world.require("primarybackbutton");
     primary.addComponent<showoptions2>().shownumber = 77;
@@ -298,7 +299,7 @@ void parkedWindows(World& world, Transform& c) {
     };
     const Parked windows[] = {
         {"mystatswindow", kH4, false},   {"dailyrankingmenu", kH4, true}, {"levelwindow", kH3, false},
-        {"levelmenu", kH3, false},       {"fullseriesmenu", kH3, false},  {"dailystats", kH3, true},
+        {"levelmenu", kH3, true},        {"fullseriesmenu", kH3, false},  {"dailystats", kH3, true},
         {"restoremenuopen", kH1, false},
     };
     for (const Parked& w : windows) {

@@ -56,4 +56,27 @@ inline constexpr std::string_view kFirstVisit = "newplayergarage";
 inline constexpr std::string_view kShowLoading = "makeloading";
 inline constexpr std::string_view kLeagueClass = "draggamelogic";
 
+/// Every object above that the garage scene holds ("gamelogic" and "turbo2" come and go with the
+/// league and with bikes 15 and 16).
+inline constexpr std::string_view kGarageObjects[] = {
+    kShownBike,   kRenderPlace, kCameraPivot,     kMainCamera,     kCanvas,           kSoundBoard,
+    kBikeSpawn,   kPartsButton, kPaintButton,     kUnlockPanel,    kSellPanel,        kCoins,
+    kNameText,    kBikeName,    kUpgradesMenu,    kGraphicsText,   kMainLight,        kSecondLight,
+    kReflections, kRideButton,  kTestDriveButton, kFirstTestDrive, kDailyEventButton,
+};
+
+/// A method reached by name: the object, the class on it, the method.
+struct NamedCall {
+    std::string_view object;
+    std::string_view className;
+    std::string_view method;
+};
+inline constexpr NamedCall kNamedCalls[] = {
+    {kSoundBoard, kSoundBoardClass, kButtonSound},   {kSoundBoard, kSoundBoardClass, kPurchaseSound},
+    {kSoundBoard, kSoundBoardClass, kDiscountSound}, {kPartsButton, "saveparts", kFitParts},
+    {kPaintButton, kPaintClass, kLoadColours},       {kBikeSpawn, kSpawnClass, kFirstVisit},
+    {kBikeSpawn, kSpawnClass, kShowLoading},         {kShownBike, "rendertiedot", "calculatepowers3"},
+    {kShownBike, "rendertiedot", "tallennastatsit"},
+};
+
 } // namespace ks::garage

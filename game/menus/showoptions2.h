@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 
@@ -52,6 +52,7 @@ private:
 
     // The garage's open cases.
     void openLeague();
+    void openStandings();
     void openParts();
     void openPaint();
     void openUpgrades();

@@ -50,6 +50,17 @@ void showoptions2::openLeague() {
     tabsHidden(w);
 }
 
+void showoptions2::openStandings() {
+    World& w = world();
+    backButtons(w, yellow, arrowback);
+    league(w).call("taytalistanormaalisti");
+    w.require("levelmenu").transform().child(0).object().setActive(true);
+    sliders(w, false);
+    click(w);
+    move(w, {"levelmenu"}, Vec3(0));
+    tabsHidden(w);
+}
+
 void showoptions2::firstLeagueOpening() {
     World& w = world();
     w.prefs().setInt("firstpress", 1);

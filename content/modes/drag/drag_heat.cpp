@@ -7,7 +7,7 @@
 #include "content/common/sprites.h"
 #include "content/common/ui_parts.h"
 #include "content/data/drag_riders.h"
-#include "content/sounds/clip_recipe.h"
+#include "content/data/clip_recipe.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"

@@ -172,6 +172,16 @@ TEST(RendercameraTest, FirstVisitNamesThePlayer) {
     EXPECT_EQ(g.key("newplayergarages"), 1);
     EXPECT_EQ(g.key("shadow"), 1);
     EXPECT_TRUE(g.world.find("coinprefab2")) << "the welcome pop-up";
+    g.run(1.1f);
+    EXPECT_EQ(g.text("coins"), "0") << "the opening's balance shows zero as a digit";
+}
+
+// The headless screen is 1280 x 720 (16:9): the colour editor's slider panel is placed for it.
+TEST(RendercameraTest, A16By9ScreenPlacesTheSliderPanel) {
+    GarageScene g;
+    Transform& panel = g.world.require("Main Camera").transform().child(0);
+    EXPECT_EQ(panel.localScale(), Vec3(0.08f, 0.12f, 0.03f));
+    EXPECT_EQ(panel.localPosition(), Vec3(-0.05f, 0.05f, 0.075f));
 }
 
 TEST(RendercameraTest, LaterVisitsKeepTheName) {
