@@ -7,8 +7,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/bike/bike_math.h"
-#include "game/bike/saved_values.h"
 #include "game/common/keys.h"
+#include "game/common/saved_index.h"
+#include "game/common/saved_values.h"
 
 namespace ks {
 
@@ -149,7 +150,7 @@ void BikeControl::findRideObjects() {
 
 void BikeControl::readSavedGame() {
     PreferenceStore& prefs = world().prefs();
-    mopo = savedBikeIndex(prefs);
+    mopo = savedBike(prefs).value_or(0); // a bike out of range rides as bike 0
     camshaftmaara = prefs.getFloat(keys::tuning(mopo, keys::Tuning::Camshaft));
     maa = prefs.getInt("maa");
     ismanual = prefs.getInt("ismanual");

@@ -9,9 +9,9 @@
 #include "engine/ui/text.h"
 #include "game/bike/BikeControl.h"
 #include "game/bike/bike_math.h"
-#include "game/bike/saved_values.h"
 #include "game/common/number_format.h"
 #include "game/common/rounding.h"
+#include "game/common/saved_values.h"
 
 namespace ks {
 

@@ -10,8 +10,9 @@
 #include "engine/ui/text.h"
 #include "game/bike/BikeControl.h"
 #include "game/bike/bike_math.h"
-#include "game/bike/saved_values.h"
 #include "game/common/keys.h"
+#include "game/common/saved_index.h"
+#include "game/common/saved_values.h"
 
 namespace ks {
 
@@ -42,7 +43,7 @@ Object& modelPart(const Handle<Object>& part, const std::string& bike, const cha
 // ---- colliders at wake -------------------------------------------------------------------------
 
 void BikeControl::buildWheels() {
-    mopo = savedBikeIndex(world().prefs());
+    mopo = savedBike(world().prefs()).value_or(0); // a bike out of range rides as bike 0
     int suspension = world().prefs().getInt(keys::upgrade(mopo, keys::Upgrade::Suspension));
     ConnectWheel& c = bikeWheels.wheels;
     wheels[0] = SetWheelComponent(modelPart(c.wheelFront, name(), "front wheel"),

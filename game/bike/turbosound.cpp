@@ -5,8 +5,8 @@
 #include "engine/core/world.h"
 #include "game/bike/BikeControl.h"
 #include "game/bike/sound1.h"
-#include "game/common/keys.h"
 #include "game/common/ranges.h"
+#include "game/common/saved_index.h"
 
 namespace ks {
 
@@ -55,16 +55,11 @@ float turbosound::needleAngle(int spool) {
 }
 
 int turbosound::fittedTurbo() const {
-    if (moponumero < 0 || moponumero >= kBikeCount) {
-        log::warn("turbosound: saved bike {} is out of range; riding without turbo", moponumero);
+    // A bike or a turbo variant out of range rides without turbo.
+    std::optional<int> bike = savedBike(world().prefs());
+    if (!bike)
         return 0;
-    }
-    int variant = world().prefs().getInt(keys::parts(moponumero, kTurboSlot));
-    if (variant < 0 || variant > kVariantCount) {
-        log::warn("turbosound: saved turbo variant {} is out of range; riding without turbo", variant);
-        return 0;
-    }
-    return variant;
+    return savedVariant(world().prefs(), *bike, kTurboSlot).value_or(0);
 }
 
 void turbosound::removeTurbo() {

@@ -2,14 +2,9 @@
 // Values the bike reads from the saved game that must be checked before the arithmetic uses them.
 #include <string>
 
-#include "game/common/ranges.h"
-
 namespace ks {
 
 class PreferenceStore;
-
-/// The saved "mopo"; an index outside 0 ... 17 is logged and counts as bike 0.
-int savedBikeIndex(const PreferenceStore& prefs);
 
 /// A saved tuning value that divides: 0, below 0 or not a number is logged and counts as 1.0.
 float savedDivisor(const PreferenceStore& prefs, const std::string& key);

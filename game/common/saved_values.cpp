@@ -1,4 +1,4 @@
-#include "game/bike/saved_values.h"
+#include "game/common/saved_values.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,15 +8,6 @@
 #include "engine/core/preferences.h"
 
 namespace ks {
-
-int savedBikeIndex(const PreferenceStore& prefs) {
-    int bike = prefs.getInt("mopo");
-    if (bike < 0 || bike >= kBikeCount) {
-        log::warn("saved bike {} is not a bike of the garage; riding bike 0", bike);
-        return 0;
-    }
-    return bike;
-}
 
 float savedDivisor(const PreferenceStore& prefs, const std::string& key) {
     float value = prefs.getFloat(key);
