@@ -6,6 +6,7 @@
 #include "content/data/bikes.h"
 #include "content/modes/drag/drag_templates.h"
 #include "engine/render/primitives.h"
+#include "game/common/ranges.h"
 
 namespace ks::content {
 
@@ -13,7 +14,7 @@ namespace {
 
 /// The model's root sits this far above its wheel centres (as the ride models).
 constexpr float kRootAboveWheels = 0.55f;
-constexpr float kVariantScale[kPartVariants] = {1.0f, 1.15f, 0.9f, 1.3f, 1.08f};
+constexpr float kVariantScale[kVariantCount] = {1.0f, 1.15f, 0.9f, 1.3f, 1.08f};
 
 /// A holder with one child per variant, the first shown; `shown` < 0 shows none.
 Object& holder(World& world, const char* name, Transform* parent, Vec3 at, int count, int first, int shown,
@@ -23,7 +24,7 @@ Object& holder(World& world, const char* name, Transform* parent, Vec3 at, int c
         int variant = i - first;
         Object& v = shape(world, std::string(name) + "v" + std::to_string(i), mesh,
                           paint.of(Surface::Accent, variant < 0 ? 0 : variant), &h.transform(), Vec3(0));
-        v.transform().setLocalScale(Vec3(kVariantScale[(variant < 0 ? 0 : variant) % kPartVariants]));
+        v.transform().setLocalScale(Vec3(kVariantScale[(variant < 0 ? 0 : variant) % kVariantCount]));
         v.setActive(i == shown);
     }
     return h;
@@ -42,7 +43,7 @@ Object& wheel(World& world, const char* name, Transform& root, Vec3 at, const Bi
     if (rear)
         tyre();
     auto rim = primitives::cylinder(l.wheelRadius * 0.7f, l.tyreWidth * 1.1f, 10);
-    for (int v = 0; v < kPartVariants; ++v) {
+    for (int v = 0; v < kVariantCount; ++v) {
         Object& r = shape(world, "rim" + std::to_string(v + 1), rim, paint.of(Surface::Accent, v),
                           &w.transform(), Vec3(0), across);
         r.transform().setLocalScale(Vec3(kVariantScale[v], 1.0f, kVariantScale[v]));
@@ -69,12 +70,12 @@ Object& buildOpponent(World& world, int type, const BikePaint& paint) {
     shape(world, "seat", primitives::box(Vec3(0.22f, 0.07f, l.seatLength)), paint.seat, &t,
           Vec3(0, axle + l.seatHeight, -half * 0.45f));
     auto frame = primitives::box(Vec3(0.08f, 0.08f, l.wheelbase * 0.8f));
-    holder(world, "chassisparenta", &t, Vec3(0, axle + 0.15f, 0), kPartVariants, 0, 0, frame, paint);
+    holder(world, "chassisparenta", &t, Vec3(0, axle + 0.15f, 0), kVariantCount, 0, 0, frame, paint);
     auto pipe = primitives::cylinder(0.05f, 0.6f, 8);
     Object& pipes = holder(world, "putkenpaikka1a", &t, Vec3(0.16f, axle + 0.05f, -half * 0.5f),
-                           kPartVariants, 0, 0, pipe, paint);
+                           kVariantCount, 0, 0, pipe, paint);
     pipes.transform().setLocalEulerAngles(Vec3(80, 0, 0));
-    holder(world, "nitronpaikkaa", &t, Vec3(-0.15f, axle + 0.2f, -half * 0.1f), kPartVariants, 0, -1,
+    holder(world, "nitronpaikkaa", &t, Vec3(-0.15f, axle + 0.2f, -half * 0.1f), kVariantCount, 0, -1,
            primitives::cylinder(0.06f, 0.3f, 8), paint);
     holder(world, "turbonpaikkaa", &t, Vec3(0.15f, axle + 0.25f, half * 0.3f), 2, 0, 0,
            primitives::sphere(0.09f, 10, 6), paint);
