@@ -12,6 +12,8 @@ inline constexpr int kCarbonVariant = 5;
 /// Part slots of a bike run from 1 to kSlotCount; slot kTurboSlot holds the turbo.
 inline constexpr int kSlotCount = 17;
 inline constexpr int kTurboSlot = 7;
+/// Slot kNitroSlot holds the nitro.
+inline constexpr int kNitroSlot = 10;
 /// Special paints run from 1 to kSpecialPaintCount, stickers from 1 to kStickerCount; 0 is none.
 inline constexpr int kSpecialPaintCount = 16;
 inline constexpr int kStickerCount = 9;
