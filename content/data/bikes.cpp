@@ -6,6 +6,10 @@
 #include "content/data/colours.h"
 #include "game/common/bike_table.h"
 
+// The rows name only what differs from the defaults in bikes.h; GCC 12 would warn on every field left
+// out of a designated initialiser.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace ks::content {
 
 namespace {
@@ -14,256 +18,303 @@ namespace {
 
 BikeShape piece(std::string name, Primitive p, Vec3 size, Vec3 at, Surface s, std::string tag = "",
                 Vec3 euler = Vec3(0)) {
-    BikeShape b;
-    b.name = std::move(name);
-    b.primitive = p;
-    b.size = size;
-    b.at = at;
-    b.euler = euler;
-    b.surface = s;
-    b.tag = std::move(tag);
-    return b;
+    return {.name = std::move(name),
+            .primitive = p,
+            .size = size,
+            .at = at,
+            .euler = euler,
+            .surface = s,
+            .tag = std::move(tag)};
 }
 
 // The starter moped's values are bike 0's own tuning: the ride tests are built around them.
 BikeModel moped() {
-    BikeModel m;
-    BikeLook& l = m.look;
-    l.tailLight = true;
-    l.kind = BikeKind::Moped;
-    l.wheelbase = 1.2f;
-    l.wheelRadius = 0.28f;
-    l.tyreWidth = 0.1f;
-    l.bodySize = Vec3(0.28f, 0.24f, 0.7f);
-    l.bodyHeight = 0.3f;
-    l.seatLength = 0.5f;
-    l.seatHeight = 0.38f;
-    l.shapes = {
-        piece("legshield", Primitive::Box, Vec3(0.34f, 0.42f, 0.05f), Vec3(0, 0.22f, 0.86f), Surface::Body,
-              "body", Vec3(-15, 0, 0)),
-        piece("floorboard", Primitive::Box, Vec3(0.26f, 0.04f, 0.36f), Vec3(0, 0.06f, 0.6f),
-              Surface::Chassis),
-        piece("rack", Primitive::Box, Vec3(0.22f, 0.03f, 0.3f), Vec3(0, 0.44f, -0.08f), Surface::Metal),
+    return {
+        .look =
+            {
+                .kind = BikeKind::Moped,
+                .wheelbase = 1.2f,
+                .wheelRadius = 0.28f,
+                .tyreWidth = 0.1f,
+                .bodySize = Vec3(0.28f, 0.24f, 0.7f),
+                .bodyHeight = 0.3f,
+                .seatLength = 0.5f,
+                .seatHeight = 0.38f,
+                .shapes =
+                    {
+                        piece("legshield", Primitive::Box, Vec3(0.34f, 0.42f, 0.05f), Vec3(0, 0.22f, 0.86f),
+                              Surface::Body, "body", Vec3(-15, 0, 0)),
+                        piece("floorboard", Primitive::Box, Vec3(0.26f, 0.04f, 0.36f), Vec3(0, 0.06f, 0.6f),
+                              Surface::Chassis),
+                        piece("rack", Primitive::Box, Vec3(0.22f, 0.03f, 0.3f), Vec3(0, 0.44f, -0.08f),
+                              Surface::Metal),
+                    },
+                .tailLight = true,
+            },
+        .tuning =
+            {
+                .mass = 1000.0f,
+                .maxWheelie = 100.0f,
+                .springs = 80000.0f,
+                .limitForwardSpeed = 70.0f,
+            },
     };
-    m.tuning.mass = 1000.0f;
-    m.tuning.springs = 80000.0f;
-    m.tuning.maxWheelie = 100.0f;
-    m.tuning.limitForwardSpeed = 70.0f;
-    return m;
 }
 
 BikeModel atv() {
-    BikeModel m;
-    BikeLook& l = m.look;
-    l.kind = BikeKind::Atv;
-    l.wheelbase = 1.25f;
-    l.wheelRadius = 0.3f;
-    l.tyreWidth = 0.22f;
-    l.track = 0.75f;
-    l.bodySize = Vec3(0.6f, 0.2f, 0.8f);
-    l.bodyHeight = 0.34f;
-    l.fairing = Vec3(0.22f, 0.1f, 0.14f);
-    l.seatLength = 0.5f;
-    l.seatHeight = 0.44f;
-    l.riderLean = 15.0f;
-    l.shapes = {
-        piece("front fenders", Primitive::Box, Vec3(1.0f, 0.05f, 0.5f), Vec3(0, 0.36f, 1.25f), Surface::Body,
-              "body"),
-        piece("rear fenders", Primitive::Box, Vec3(1.0f, 0.05f, 0.5f), Vec3(0, 0.36f, 0.0f), Surface::Body,
-              "body"),
-        piece("front rack", Primitive::Box, Vec3(0.6f, 0.04f, 0.3f), Vec3(0, 0.48f, 1.2f), Surface::Metal),
-        piece("rear rack", Primitive::Box, Vec3(0.6f, 0.04f, 0.35f), Vec3(0, 0.52f, -0.05f), Surface::Metal),
-        piece("bumper", Primitive::Box, Vec3(0.5f, 0.08f, 0.06f), Vec3(0, 0.2f, 1.62f), Surface::Metal),
+    return {
+        .look =
+            {
+                .kind = BikeKind::Atv,
+                .wheelbase = 1.25f,
+                .wheelRadius = 0.3f,
+                .tyreWidth = 0.22f,
+                .track = 0.75f,
+                .bodySize = Vec3(0.6f, 0.2f, 0.8f),
+                .bodyHeight = 0.34f,
+                .fairing = Vec3(0.22f, 0.1f, 0.14f),
+                .seatLength = 0.5f,
+                .seatHeight = 0.44f,
+                .riderLean = 15.0f,
+                .shapes =
+                    {
+                        piece("front fenders", Primitive::Box, Vec3(1.0f, 0.05f, 0.5f), Vec3(0, 0.36f, 1.25f),
+                              Surface::Body, "body"),
+                        piece("rear fenders", Primitive::Box, Vec3(1.0f, 0.05f, 0.5f), Vec3(0, 0.36f, 0.0f),
+                              Surface::Body, "body"),
+                        piece("front rack", Primitive::Box, Vec3(0.6f, 0.04f, 0.3f), Vec3(0, 0.48f, 1.2f),
+                              Surface::Metal),
+                        piece("rear rack", Primitive::Box, Vec3(0.6f, 0.04f, 0.35f), Vec3(0, 0.52f, -0.05f),
+                              Surface::Metal),
+                        piece("bumper", Primitive::Box, Vec3(0.5f, 0.08f, 0.06f), Vec3(0, 0.2f, 1.62f),
+                              Surface::Metal),
+                    },
+            },
+        .tuning =
+            {
+                .mass = 1100.0f,
+                .maxWheelie = 60.0f,
+                .speedWheelie = 20.0f,
+                .springs = 90000.0f,
+                .limitForwardSpeed = 90.0f,
+                .gears = {-9.0f, 10.0f, 7.0f, 5.0f, 3.8f},
+                .wheelWeight = 30.0f,
+                .suspensionDistance = 0.25f,
+            },
     };
-    m.tuning.mass = 1100.0f;
-    m.tuning.springs = 90000.0f;
-    m.tuning.maxWheelie = 60.0f;
-    m.tuning.speedWheelie = 20.0f;
-    m.tuning.gears = {-9.0f, 10.0f, 7.0f, 5.0f, 3.8f};
-    m.tuning.suspensionDistance = 0.25f;
-    m.tuning.limitForwardSpeed = 90.0f;
-    m.tuning.wheelWeight = 30.0f;
-    return m;
 }
 
 BikeModel cross() {
-    BikeModel m;
-    BikeLook& l = m.look;
-    l.kind = BikeKind::Cross;
-    l.wheelbase = 1.45f;
-    l.wheelRadius = 0.34f;
-    l.tyreWidth = 0.1f;
-    l.bodySize = Vec3(0.24f, 0.2f, 0.5f);
-    l.bodyHeight = 0.48f;
-    l.fairing = Vec3(0.07f, 0.08f, 0.07f);
-    l.seatLength = 0.75f;
-    l.seatHeight = 0.56f;
-    l.riderLean = 20.0f;
-    l.shapes = {
-        piece("front fender", Primitive::Box, Vec3(0.14f, 0.03f, 0.42f), Vec3(0, 0.46f, 1.45f), Surface::Body,
-              "body"),
-        piece("rear fender", Primitive::Box, Vec3(0.16f, 0.03f, 0.5f), Vec3(0, 0.6f, -0.2f), Surface::Body,
-              "body", Vec3(-14, 0, 0)),
-        piece("number plate", Primitive::Box, Vec3(0.22f, 0.22f, 0.02f), Vec3(0, 0.72f, 1.24f), Surface::Body,
-              "body", Vec3(-20, 0, 0)),
-        piece("side panel", Primitive::Box, Vec3(0.26f, 0.2f, 0.3f), Vec3(0, 0.42f, 0.05f), Surface::Body,
-              "body"),
+    return {
+        .look =
+            {
+                .kind = BikeKind::Cross,
+                .wheelbase = 1.45f,
+                .wheelRadius = 0.34f,
+                .tyreWidth = 0.1f,
+                .bodySize = Vec3(0.24f, 0.2f, 0.5f),
+                .bodyHeight = 0.48f,
+                .fairing = Vec3(0.07f, 0.08f, 0.07f),
+                .seatLength = 0.75f,
+                .seatHeight = 0.56f,
+                .riderLean = 20.0f,
+                .shapes =
+                    {
+                        piece("front fender", Primitive::Box, Vec3(0.14f, 0.03f, 0.42f),
+                              Vec3(0, 0.46f, 1.45f), Surface::Body, "body"),
+                        piece("rear fender", Primitive::Box, Vec3(0.16f, 0.03f, 0.5f), Vec3(0, 0.6f, -0.2f),
+                              Surface::Body, "body", Vec3(-14, 0, 0)),
+                        piece("number plate", Primitive::Box, Vec3(0.22f, 0.22f, 0.02f),
+                              Vec3(0, 0.72f, 1.24f), Surface::Body, "body", Vec3(-20, 0, 0)),
+                        piece("side panel", Primitive::Box, Vec3(0.26f, 0.2f, 0.3f), Vec3(0, 0.42f, 0.05f),
+                              Surface::Body, "body"),
+                    },
+            },
+        .tuning =
+            {
+                .mass = 900.0f,
+                .maxWheelie = 105.0f,
+                .speedWheelie = 55.0f,
+                .springs = 72000.0f,
+                .limitForwardSpeed = 150.0f,
+                .gears = {-10.0f, 11.0f, 7.5f, 5.5f, 4.2f, 3.4f},
+                .wheelWeight = 15.0f,
+                .suspensionDistance = 0.25f,
+            },
     };
-    m.tuning.mass = 900.0f;
-    m.tuning.springs = 72000.0f;
-    m.tuning.maxWheelie = 105.0f;
-    m.tuning.speedWheelie = 55.0f;
-    m.tuning.gears = {-10.0f, 11.0f, 7.5f, 5.5f, 4.2f, 3.4f};
-    m.tuning.suspensionDistance = 0.25f;
-    m.tuning.limitForwardSpeed = 150.0f;
-    m.tuning.wheelWeight = 15.0f;
-    return m;
 }
 
 BikeModel chopper() {
-    BikeModel m;
-    BikeLook& l = m.look;
-    l.tailLight = true;
-    l.kind = BikeKind::Chopper;
-    l.wheelbase = 1.75f;
-    l.wheelRadius = 0.32f;
-    l.tyreWidth = 0.13f;
-    l.rearTyreWidth = 0.2f;
-    l.bodySize = Vec3(0.26f, 0.2f, 0.48f);
-    l.bodyHeight = 0.4f;
-    l.fairing = Vec3(0.11f, 0.11f, 0.09f);
-    l.seatLength = 0.45f;
-    l.seatHeight = 0.28f;
-    l.riderLean = -5.0f;
-    l.shapes = {
-        piece("front cylinder", Primitive::Cylinder, Vec3(0.075f, 0.32f, 0), Vec3(0, 0.16f, 0.95f),
-              Surface::Metal, "", Vec3(30, 0, 0)),
-        piece("rear cylinder", Primitive::Cylinder, Vec3(0.075f, 0.32f, 0), Vec3(0, 0.16f, 0.7f),
-              Surface::Metal, "", Vec3(-30, 0, 0)),
-        piece("sissy bar", Primitive::Box, Vec3(0.04f, 0.5f, 0.04f), Vec3(0, 0.55f, -0.18f), Surface::Metal),
-        piece("rear fender", Primitive::Box, Vec3(0.24f, 0.04f, 0.55f), Vec3(0, 0.36f, -0.05f), Surface::Body,
-              "body", Vec3(-10, 0, 0)),
-        piece("ape hanger", Primitive::Box, Vec3(0.04f, 0.42f, 0.04f), Vec3(0, 0.82f, 1.44f), Surface::Metal),
+    return {
+        .look =
+            {
+                .kind = BikeKind::Chopper,
+                .wheelbase = 1.75f,
+                .wheelRadius = 0.32f,
+                .tyreWidth = 0.13f,
+                .rearTyreWidth = 0.2f,
+                .bodySize = Vec3(0.26f, 0.2f, 0.48f),
+                .bodyHeight = 0.4f,
+                .fairing = Vec3(0.11f, 0.11f, 0.09f),
+                .seatLength = 0.45f,
+                .seatHeight = 0.28f,
+                .riderLean = -5.0f,
+                .shapes =
+                    {
+                        piece("front cylinder", Primitive::Cylinder, Vec3(0.075f, 0.32f, 0),
+                              Vec3(0, 0.16f, 0.95f), Surface::Metal, "", Vec3(30, 0, 0)),
+                        piece("rear cylinder", Primitive::Cylinder, Vec3(0.075f, 0.32f, 0),
+                              Vec3(0, 0.16f, 0.7f), Surface::Metal, "", Vec3(-30, 0, 0)),
+                        piece("sissy bar", Primitive::Box, Vec3(0.04f, 0.5f, 0.04f), Vec3(0, 0.55f, -0.18f),
+                              Surface::Metal),
+                        piece("rear fender", Primitive::Box, Vec3(0.24f, 0.04f, 0.55f),
+                              Vec3(0, 0.36f, -0.05f), Surface::Body, "body", Vec3(-10, 0, 0)),
+                        piece("ape hanger", Primitive::Box, Vec3(0.04f, 0.42f, 0.04f), Vec3(0, 0.82f, 1.44f),
+                              Surface::Metal),
+                    },
+                .tailLight = true,
+            },
+        .tuning =
+            {
+                .mass = 1300.0f,
+                .maxWheelie = 65.0f,
+                .speedWheelie = 18.0f,
+                .springs = 104000.0f,
+                .shiftUpRPM = 3200.0f,
+                .shiftDownRPM = 1200.0f,
+                .idleRPM = 600.0f,
+                .limitForwardSpeed = 170.0f,
+                .gears = {-10.0f, 8.0f, 5.5f, 4.0f, 3.0f, 2.4f},
+                .wheelWeight = 25.0f,
+            },
     };
-    m.tuning.mass = 1300.0f;
-    m.tuning.springs = 104000.0f;
-    m.tuning.maxWheelie = 65.0f;
-    m.tuning.speedWheelie = 18.0f;
-    m.tuning.gears = {-10.0f, 8.0f, 5.5f, 4.0f, 3.0f, 2.4f};
-    m.tuning.shiftUpRPM = 3200.0f;
-    m.tuning.shiftDownRPM = 1200.0f;
-    m.tuning.idleRPM = 600.0f;
-    m.tuning.limitForwardSpeed = 170.0f;
-    m.tuning.wheelWeight = 25.0f;
-    return m;
 }
 
 BikeModel sports() {
-    BikeModel m;
-    BikeLook& l = m.look;
-    l.tailLight = true;
-    l.kind = BikeKind::Sports;
-    l.wheelbase = 1.4f;
-    l.wheelRadius = 0.31f;
-    l.tyreWidth = 0.12f;
-    l.rearTyreWidth = 0.18f;
-    l.bodySize = Vec3(0.32f, 0.3f, 0.72f);
-    l.bodyHeight = 0.4f;
-    l.fairing = Vec3(0.2f, 0.2f, 0.3f);
-    l.seatLength = 0.42f;
-    l.seatHeight = 0.46f;
-    l.riderLean = 45.0f;
-    l.shapes = {
-        piece("tail", Primitive::Box, Vec3(0.22f, 0.14f, 0.5f), Vec3(0, 0.52f, -0.05f), Surface::Body, "body",
-              Vec3(-12, 0, 0)),
-        piece("windscreen", Primitive::Box, Vec3(0.22f, 0.16f, 0.02f), Vec3(0, 0.72f, 1.2f), Surface::Metal,
-              "", Vec3(-55, 0, 0)),
-        piece("belly pan", Primitive::Box, Vec3(0.28f, 0.16f, 0.55f), Vec3(0, 0.06f, 0.72f), Surface::Body,
-              "body"),
+    return {
+        .look =
+            {
+                .kind = BikeKind::Sports,
+                .wheelbase = 1.4f,
+                .wheelRadius = 0.31f,
+                .tyreWidth = 0.12f,
+                .rearTyreWidth = 0.18f,
+                .bodySize = Vec3(0.32f, 0.3f, 0.72f),
+                .bodyHeight = 0.4f,
+                .fairing = Vec3(0.2f, 0.2f, 0.3f),
+                .seatLength = 0.42f,
+                .seatHeight = 0.46f,
+                .riderLean = 45.0f,
+                .shapes =
+                    {
+                        piece("tail", Primitive::Box, Vec3(0.22f, 0.14f, 0.5f), Vec3(0, 0.52f, -0.05f),
+                              Surface::Body, "body", Vec3(-12, 0, 0)),
+                        piece("windscreen", Primitive::Box, Vec3(0.22f, 0.16f, 0.02f), Vec3(0, 0.72f, 1.2f),
+                              Surface::Metal, "", Vec3(-55, 0, 0)),
+                        piece("belly pan", Primitive::Box, Vec3(0.28f, 0.16f, 0.55f), Vec3(0, 0.06f, 0.72f),
+                              Surface::Body, "body"),
+                    },
+                .tailLight = true,
+            },
+        .tuning =
+            {
+                .mass = 1100.0f,
+                .maxWheelie = 88.0f,
+                .speedWheelie = 35.0f,
+                .springs = 88000.0f,
+                .shiftUpRPM = 4800.0f,
+                .shiftDownRPM = 2000.0f,
+                .limitForwardSpeed = 260.0f,
+                .gears = {-10.0f, 9.0f, 6.0f, 4.5f, 3.5f, 2.8f, 2.3f},
+                .wheelWeight = 20.0f,
+            },
     };
-    m.tuning.mass = 1100.0f;
-    m.tuning.springs = 88000.0f;
-    m.tuning.maxWheelie = 88.0f;
-    m.tuning.speedWheelie = 35.0f;
-    m.tuning.gears = {-10.0f, 9.0f, 6.0f, 4.5f, 3.5f, 2.8f, 2.3f};
-    m.tuning.shiftUpRPM = 4800.0f;
-    m.tuning.shiftDownRPM = 2000.0f;
-    m.tuning.limitForwardSpeed = 260.0f;
-    m.tuning.wheelWeight = 20.0f;
-    return m;
 }
 
 BikeModel turbine() {
-    BikeModel m;
-    BikeLook& l = m.look;
-    l.tailLight = true;
-    l.kind = BikeKind::Turbine;
-    l.wheelbase = 1.6f;
-    l.wheelRadius = 0.32f;
-    l.tyreWidth = 0.14f;
-    l.rearTyreWidth = 0.2f;
-    l.bodySize = Vec3(0.38f, 0.3f, 1.0f);
-    l.bodyHeight = 0.42f;
-    l.fairing = Vec3(0.22f, 0.2f, 0.34f);
-    l.seatLength = 0.45f;
-    l.seatHeight = 0.5f;
-    l.riderLean = 45.0f;
-    l.shapes = {
-        piece("turbine", Primitive::Cylinder, Vec3(0.17f, 0.85f, 0), Vec3(0, 0.14f, 0.62f), Surface::Metal,
-              "", Vec3(90, 0, 0)),
-        piece("intake", Primitive::Cylinder, Vec3(0.2f, 0.08f, 0), Vec3(0, 0.14f, 1.06f), Surface::Chassis,
-              "chassis", Vec3(90, 0, 0)),
-        piece("nozzle", Primitive::Cylinder, Vec3(0.12f, 0.3f, 0), Vec3(0, 0.22f, -0.25f), Surface::Metal, "",
-              Vec3(90, 0, 0)),
+    return {
+        .look =
+            {
+                .kind = BikeKind::Turbine,
+                .wheelbase = 1.6f,
+                .wheelRadius = 0.32f,
+                .tyreWidth = 0.14f,
+                .rearTyreWidth = 0.2f,
+                .bodySize = Vec3(0.38f, 0.3f, 1.0f),
+                .bodyHeight = 0.42f,
+                .fairing = Vec3(0.22f, 0.2f, 0.34f),
+                .seatLength = 0.45f,
+                .seatHeight = 0.5f,
+                .riderLean = 45.0f,
+                .shapes =
+                    {
+                        piece("turbine", Primitive::Cylinder, Vec3(0.17f, 0.85f, 0), Vec3(0, 0.14f, 0.62f),
+                              Surface::Metal, "", Vec3(90, 0, 0)),
+                        piece("intake", Primitive::Cylinder, Vec3(0.2f, 0.08f, 0), Vec3(0, 0.14f, 1.06f),
+                              Surface::Chassis, "chassis", Vec3(90, 0, 0)),
+                        piece("nozzle", Primitive::Cylinder, Vec3(0.12f, 0.3f, 0), Vec3(0, 0.22f, -0.25f),
+                              Surface::Metal, "", Vec3(90, 0, 0)),
+                    },
+                .tailLight = true,
+            },
+        .tuning =
+            {
+                .mass = 1250.0f,
+                .maxWheelie = 50.0f,
+                .speedWheelie = 25.0f,
+                .springs = 100000.0f,
+                .shiftUpRPM = 5000.0f,
+                .shiftDownRPM = 2500.0f,
+                .idleRPM = 1200.0f,
+                .limitForwardSpeed = 380.0f,
+                .gears = {-10.0f, 7.0f, 4.2f, 2.8f, 2.0f},
+                .wheelWeight = 22.0f,
+            },
     };
-    m.tuning.mass = 1250.0f;
-    m.tuning.springs = 100000.0f;
-    m.tuning.maxWheelie = 50.0f;
-    m.tuning.speedWheelie = 25.0f;
-    m.tuning.gears = {-10.0f, 7.0f, 4.2f, 2.8f, 2.0f};
-    m.tuning.shiftUpRPM = 5000.0f;
-    m.tuning.shiftDownRPM = 2500.0f;
-    m.tuning.idleRPM = 1200.0f;
-    m.tuning.limitForwardSpeed = 380.0f;
-    m.tuning.wheelWeight = 22.0f;
-    return m;
 }
 
 BikeModel drag() {
-    BikeModel m;
-    BikeLook& l = m.look;
-    l.kind = BikeKind::Drag;
-    l.wheelbase = 2.1f;
-    l.wheelRadius = 0.3f;
-    l.tyreWidth = 0.09f;
-    l.rearTyreWidth = 0.32f;
-    l.bodySize = Vec3(0.26f, 0.2f, 1.0f);
-    l.bodyHeight = 0.32f;
-    l.fairing = Vec3(0.12f, 0.1f, 0.32f);
-    l.seatLength = 0.4f;
-    l.seatHeight = 0.36f;
-    l.riderLean = 50.0f;
-    l.shapes = {
-        piece("wheelie bar", Primitive::Box, Vec3(0.05f, 0.05f, 1.0f), Vec3(0, -0.1f, -0.75f), Surface::Metal,
-              "", Vec3(-12, 0, 0)),
-        piece("wheelie bar wheel", Primitive::Cylinder, Vec3(0.07f, 0.06f, 0), Vec3(0, -0.2f, -1.24f),
-              Surface::Tyre, "", Vec3(0, 0, 90)),
-        piece("engine", Primitive::Box, Vec3(0.3f, 0.32f, 0.5f), Vec3(0, 0.12f, 1.0f), Surface::Chassis,
-              "chassis"),
-        piece("scoop", Primitive::Box, Vec3(0.12f, 0.16f, 0.24f), Vec3(0, 0.55f, 1.2f), Surface::Metal),
+    return {
+        .look =
+            {
+                .kind = BikeKind::Drag,
+                .wheelbase = 2.1f,
+                .wheelRadius = 0.3f,
+                .tyreWidth = 0.09f,
+                .rearTyreWidth = 0.32f,
+                .bodySize = Vec3(0.26f, 0.2f, 1.0f),
+                .bodyHeight = 0.32f,
+                .fairing = Vec3(0.12f, 0.1f, 0.32f),
+                .seatLength = 0.4f,
+                .seatHeight = 0.36f,
+                .riderLean = 50.0f,
+                .shapes =
+                    {
+                        piece("wheelie bar", Primitive::Box, Vec3(0.05f, 0.05f, 1.0f), Vec3(0, -0.1f, -0.75f),
+                              Surface::Metal, "", Vec3(-12, 0, 0)),
+                        piece("wheelie bar wheel", Primitive::Cylinder, Vec3(0.07f, 0.06f, 0),
+                              Vec3(0, -0.2f, -1.24f), Surface::Tyre, "", Vec3(0, 0, 90)),
+                        piece("engine", Primitive::Box, Vec3(0.3f, 0.32f, 0.5f), Vec3(0, 0.12f, 1.0f),
+                              Surface::Chassis, "chassis"),
+                        piece("scoop", Primitive::Box, Vec3(0.12f, 0.16f, 0.24f), Vec3(0, 0.55f, 1.2f),
+                              Surface::Metal),
+                    },
+            },
+        .tuning =
+            {
+                .mass = 1200.0f,
+                .maxWheelie = 25.0f,
+                .speedWheelie = 15.0f,
+                .springs = 96000.0f,
+                .brakePower = 12000.0f,
+                .shiftUpRPM = 5000.0f,
+                .shiftDownRPM = 2800.0f,
+                .idleRPM = 1000.0f,
+                .limitForwardSpeed = 400.0f,
+                .gears = {-10.0f, 6.5f, 4.0f, 2.8f, 2.1f, 1.7f},
+                .wheelWeight = 25.0f,
+            },
     };
-    m.tuning.mass = 1200.0f;
-    m.tuning.springs = 96000.0f;
-    m.tuning.maxWheelie = 25.0f;
-    m.tuning.speedWheelie = 15.0f;
-    m.tuning.brakePower = 12000.0f;
-    m.tuning.gears = {-10.0f, 6.5f, 4.0f, 2.8f, 2.1f, 1.7f};
-    m.tuning.shiftUpRPM = 5000.0f;
-    m.tuning.shiftDownRPM = 2800.0f;
-    m.tuning.idleRPM = 1000.0f;
-    m.tuning.limitForwardSpeed = 400.0f;
-    m.tuning.wheelWeight = 25.0f;
-    return m;
 }
 
 BikeModel ofKind(BikeKind kind) {
