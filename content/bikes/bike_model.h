@@ -12,6 +12,9 @@ namespace ks::content {
 /// Template name of the wheels' dust and skid particles the bikes make on first ground contact.
 inline constexpr const char* kWheelParticleTemplate = "wheelparticles";
 
+/// Child 0 of every model: the group of its live parts (sounds, wheel particles) that a pause switches off.
+inline constexpr const char* kLivePartsName = "liveparts";
+
 /// Height of a model's root above flat ground when it rests on its wheels, metres: where to place it
 /// so that it does not drop (a drop starts the drive model's coasting push).
 float restingHeight(const BikeModel& model);
