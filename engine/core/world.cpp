@@ -156,6 +156,10 @@ void World::componentAdded(Component& c) {
     c.sequence_ = nextSequence_++;
     ++componentsVersion_;
     components_.push_back(&c);
+    unsigned hooks = c.classInfo().frameHooks;
+    for (unsigned k = 0; k < std::size(hooked_); ++k)
+        if (hooks & (1u << k))
+            hooked_[k].push_back(&c);
     pendingStart_.push_back(&c);
     if (buildDepth_ > 0)
         pendingAwake_.push_back(&c);
@@ -226,10 +230,10 @@ void World::runPendingStarts() {
     }
 }
 
-template <class F> void World::eachLive(const char* hook, F&& f) {
-    const size_t n = components_.size();
+template <class F> void World::eachLive(const char* hook, const std::vector<Component*>& list, F&& f) {
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (!c || !c->started_ || !c->enabled_ || c->destroyed_ || !c->object_->activeInHierarchy())
             continue;
         guardedHook(*c, hook, [&] { f(*c); });
@@ -355,7 +359,7 @@ void World::frame(float realDelta) {
         inFixedStep_ = true;
         fixedTime_ += kFixedStep;
         runPendingStarts();
-        eachLive("fixedUpdate", [](Component& c) { c.fixedUpdate(); });
+        eachLive("fixedUpdate", hooked_[0], [](Component& c) { c.fixedUpdate(); });
         for (auto& s : systems_)
             s->fixedStep(*this);
         inFixedStep_ = false;
@@ -365,13 +369,13 @@ void World::frame(float realDelta) {
     time_ += scaled;
     sceneTime_ += scaled;
     runPendingStarts();
-    eachLive("update", [](Component& c) { c.update(); });
+    eachLive("update", hooked_[1], [](Component& c) { c.update(); });
     runScheduler();
-    eachLive("lateUpdate", [](Component& c) { c.lateUpdate(); });
+    eachLive("lateUpdate", hooked_[2], [](Component& c) { c.lateUpdate(); });
 
     for (auto& s : systems_)
         s->render(*this);
-    eachLive("onGui", [](Component& c) { c.onGui(); });
+    eachLive("onGui", hooked_[3], [](Component& c) { c.onGui(); });
     for (auto& s : systems_)
         s->afterGui(*this);
 
@@ -436,6 +440,8 @@ void World::freeDoomed() {
         }
         auto gone = [](Component* c) { return c == nullptr || c->destroyed_; };
         std::erase_if(components_, gone);
+        for (auto& list : hooked_)
+            std::erase_if(list, gone);
         std::erase_if(pendingStart_, gone);
         std::erase_if(pendingAwake_, gone);
         for (Object* o : doomed)

@@ -113,6 +113,8 @@ void UiSystem::layout(World& world) {
     nodes_.clear();
     clips_.clear();
     Vec2 screen = screenSize(world);
+    laidOutComponents_ = world.componentsVersion();
+    laidOutScreen_ = screen;
     std::vector<Canvas*> canvases = world.findAllOfType<Canvas>();
     std::erase_if(canvases, [&](Canvas* c) { return !c->enabled() || underAnotherCanvas(*c); });
     std::stable_sort(canvases.begin(), canvases.end(),
@@ -245,7 +247,17 @@ bool UiSystem::pointerOverUi(int fingerId) const {
 // Touches.
 
 void UiSystem::beginFrame(World& world) {
-    layout(world);
+    // Touches hit-test against this frame's layout, and new canvases take their place on the screen. Else
+    // nothing reads it before the overlay is painted (which lays out again; so does a control pressed by
+    // name): only what each control shows of its own state is brought up to date.
+    auto* input = world.system<Input>();
+    bool touched = !presses_.empty() || (input && !input->touches().empty());
+    if (touched || world.componentsVersion() != laidOutComponents_ || screenSize(world) != laidOutScreen_)
+        layout(world);
+    else
+        for (Control* c : world.findAllOfType<Control>())
+            if (c->isActiveAndEnabled())
+                world.guardedHook(*c, "layout", [&] { c->beforeLayout(); });
     routeTouches(world);
     routeTyping(world);
 }
