@@ -5,6 +5,8 @@
 
 #include "app/dump.h"
 #include "content/content.h"
+#include "engine/prefs/save_game.h"
+#include "engine/render/null_renderer.h"
 
 namespace ks::app {
 
@@ -41,7 +43,7 @@ int Run::start(Backends backends) {
     installSystems(world_, options_, std::move(backends), out_);
     if (!options_.screenshot.empty() && !drawsFrames())
         return fail("--screenshot: screenshots need the renderer, and this run draws nothing (no display?)");
-    world_.setPrefs(openSave(options_.dataDir, saveNotice_));
+    world_.setPrefs(openSaveGame(options_.dataDir, &saveNotice_));
     for (const SaveEntry& e : options_.sets)
         writeSaveEntry(world_.prefs(), e);
     world_.prefs().commit();

@@ -25,9 +25,4 @@ struct Backends {
 /// other system has stepped.
 void installSystems(World& world, const Options& options, Backends backends, std::ostream& watchOut);
 
-/// Opens the saved game in `dataDir`, creating the folder. A damaged save is moved aside and a fresh one
-/// begins; when no file can be used the run keeps its save in memory. `notice` then says what happened
-/// (it has gone to the log too) and is empty otherwise.
-std::unique_ptr<PreferenceStore> openSave(const std::filesystem::path& dataDir, std::string& notice);
-
 } // namespace ks::app

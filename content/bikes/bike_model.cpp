@@ -67,12 +67,15 @@ Object& wheelModel(World& world, const char* axleName, const char* wheelName, Tr
                    const BikeLook& look, const BikePaint& paint, bool front) {
     Object& axle = place(world, axleName, &root, at);
     Object& wheel = place(world, wheelName, &axle.transform(), Vec3(0));
-    // The wheel's own collider takes over from the wheel collider in a crash; the drive model switches it.
+    addWheelParts(world, &wheel.transform(), look, paint, front);
+    return wheel;
+}
+
+// The wheel's own collider takes over from the wheel collider in a crash; the drive model switches it.
+void addCrashCollider(Object& wheel, const BikeLook& look) {
     auto& ball = wheel.addComponent<SphereCollider>();
     ball.radius = look.wheelRadius;
     ball.setEnabled(false);
-    addWheelParts(world, &wheel.transform(), look, paint, front);
-    return wheel;
 }
 
 /// A box from `a` to `b` (local points in the yz plane), `thickness` across.
@@ -137,9 +140,10 @@ void addTailLight(World& world, Transform* body, const BikeModel& model, const B
     light.setLocalEulerAngles(Vec3(0, -90, 0));
 }
 
-/// The visual body, its pivot at the rear axle so that a wheelie lifts the front.
+/// The visual body, its pivot at the rear axle so that a wheelie lifts the front. The garage's models
+/// carry no rider and no tail light, and hang their part slots on it instead of the ride's holders.
 Object& addBody(World& world, Transform& root, const BikeModel& model, const Layout& at,
-                const BikePaint& paint) {
+                const BikePaint& paint, BikeUse use) {
     const BikeLook& l = model.look;
     Object& main = place(world, "MainBody", &root, Vec3(0, at.wheelY, at.rearZ));
     Transform* b = &main.transform();
@@ -156,12 +160,14 @@ Object& addBody(World& world, Transform& root, const BikeModel& model, const Lay
     shape(world, "seat", primitives::box(Vec3(0.22f, 0.07f, l.seatLength)), paint.seat, b,
           Vec3(0, l.seatHeight, wb * 0.28f));
     addShapes(world, b, l, paint);
-    addBodyHolders(world, b, l, paint);
+    if (use == BikeUse::Ride)
+        addBodyHolders(world, b, l, paint);
     Object& steer = place(world, "Steer", b, head);
     shape(world, "handlebar", primitives::box(Vec3(0.55f, 0.03f, 0.03f)), paint.metal, &steer.transform(),
           Vec3(0, 0.05f, -0.04f));
-    addRider(world, b, model);
-    if (l.tailLight)
+    if (use == BikeUse::Ride)
+        addRider(world, b, model);
+    if (use == BikeUse::Ride && l.tailLight)
         addTailLight(world, b, model, paint);
     return main;
 }
@@ -274,23 +280,18 @@ Object& buildModel(World& world, const BikeModel& model, const BikePaint& paint,
     hull.size = Vec3(0.3f, kHullTop + kHullBelowAxles, l.wheelbase - 2.0f * (l.wheelRadius + kHullTyreGap));
     hull.center = Vec3(0, at.wheelY + (kHullTop - kHullBelowAxles) / 2, 0);
 
-    Object& mainBody = addBody(world, t, model, at, paint);
+    BikeLookParts look = buildLook(world, t, model, paint, BikeUse::Ride);
+    Object& mainBody = look.body;
+    Object& front = look.frontWheel;
+    Object& back = look.rearWheel;
+    addCrashCollider(front, l);
+    addCrashCollider(back, l);
     Transform* b = &mainBody.transform();
     Object& tuli = place(world, "tuli", b, Vec3(0.14f, 0.05f, -0.22f));
     flame(world, "backfire", &tuli.transform(), Vec3(0), paint).object().setActive(false);
     ParticleSystem& nitro = flame(world, "nitroflame", b, Vec3(0, 0.12f, -0.3f), paint);
     nitro.object().setActive(false);
 
-    // The front axle is the fork's end: it hangs from the body, so a wheelie lifts the front wheel with
-    // the fork, and its sliding leg follows the suspension.
-    Object& front = wheelModel(world, "AxleFront", "WheelFront", *b, frontAxle(l), l, paint, true);
-    float travel = model.tuning.suspensionDistance.value_or(WheelSetting{}.Distance);
-    strut(world, "fork leg", front.transform().parent(), Vec3(0),
-          -forkDirection(l) * (kForkGap + travel + 0.05f), 0.065f, paint.metal);
-    Object& back =
-        wheelModel(world, "AxleBack", "WheelBack", t, Vec3(0, at.wheelY, at.rearZ), l, paint, false);
-    // Where the rear wheel's centre belongs; the fitting of the saved parts moves the wheel onto it.
-    place(world, "takarenkaanpaikka", &t, Vec3(0, at.wheelY, at.rearZ));
     Object& view1 = place(world, "CameraView1", &t, Vec3(-5, 1.0f, 0), Vec3(0, 90, 0));
     Object& view2 = place(world, "CameraView2", &t, Vec3(0, 1.2f, -4), Vec3(10, 0, 0));
 
@@ -310,6 +311,25 @@ Object& buildModel(World& world, const BikeModel& model, const BikePaint& paint,
 }
 
 } // namespace
+
+BikeLookParts buildLook(World& world, Transform& root, const BikeModel& model, const BikePaint& paint,
+                        BikeUse use) {
+    const BikeLook& l = model.look;
+    Layout at(model);
+    Object& body = addBody(world, root, model, at, paint, use);
+    // The front axle is the fork's end: it hangs from the body, so a wheelie lifts the front wheel with
+    // the fork, and its sliding leg follows the suspension.
+    Object& front =
+        wheelModel(world, "AxleFront", "WheelFront", body.transform(), frontAxle(l), l, paint, true);
+    float travel = model.tuning.suspensionDistance.value_or(WheelSetting{}.Distance);
+    strut(world, "fork leg", front.transform().parent(), Vec3(0),
+          -forkDirection(l) * (kForkGap + travel + 0.05f), 0.065f, paint.metal);
+    Object& back =
+        wheelModel(world, "AxleBack", "WheelBack", root, Vec3(0, at.wheelY, at.rearZ), l, paint, false);
+    // Where the rear wheel's centre belongs; the fitting of the saved parts moves the wheel onto it.
+    place(world, "takarenkaanpaikka", &root, Vec3(0, at.wheelY, at.rearZ));
+    return {body, front, back};
+}
 
 float restingHeight(const BikeModel& model) {
     return rootAboveWheels(model) + wheelStand(model);

@@ -5,12 +5,11 @@
 
 #include "content/bikes/bike_paint.h"
 #include "content/data/bikes.h"
+#include "content/data/part_holder.h"
 #include "engine/core/world.h"
 
 namespace ks::content {
 
-/// Number of part variants a holder carries (the turbo holder carries two: without and with).
-inline constexpr int kPartVariants = 5;
 /// Number of stickers under "stickerparent".
 inline constexpr int kStickers = 9;
 
@@ -18,8 +17,14 @@ inline constexpr int kStickers = 9;
 Object& addPiece(World& world, std::string name, Transform* parent, Primitive primitive, Vec3 size, Vec3 at,
                  Vec3 euler, std::shared_ptr<Material> material, int segments = 16);
 
+/// A part holder with one child per variant ("variant1" ...), only the first (the stock part) shown.
+Object& addHolder(World& world, Transform* parent, const Holder& h, const BikePaint& paint);
+
 /// Every silhouette piece of the look under the visual body (its origin at the rear axle).
 void addShapes(World& world, Transform* body, const BikeLook& look, const BikePaint& paint);
+
+/// The sticker holder "stickerparent" on the tank's camera side, with the nine stickers switched off.
+void addStickers(World& world, Transform* body, const BikeLook& look, const BikePaint& paint);
 
 /// The holders that hang on the visual body, the sticker holder and the rear wheel's marker.
 void addBodyHolders(World& world, Transform* body, const BikeLook& look, const BikePaint& paint);

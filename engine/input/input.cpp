@@ -64,9 +64,8 @@ void Input::setScreen(int width, int height, float dpi) {
     dpi_ = dpi > 0.0f ? dpi : 96.0f;
 }
 
-void Input::setMotion(Vec3 acceleration, Vec3 gyro) {
+void Input::setMotion(Vec3 acceleration) {
     acceleration_ = acceleration;
-    gyro_ = gyro;
 }
 
 void Input::beginFrame(World&) {
@@ -80,6 +79,8 @@ void Input::beginFrame(World&) {
     }
     std::fill(std::begin(down_), std::end(down_), false);
     std::fill(std::begin(up_), std::end(up_), false);
+    wheel_ = pendingWheel_;
+    pendingWheel_ = 0.0f;
 
     auto find = [&](int id) -> Touch* {
         for (Touch& t : touches_)

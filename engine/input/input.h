@@ -85,16 +85,14 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     /// The touch with index `i` this frame; an empty Began touch when out of range.
     Touch touch(int i) const;
-    /// Held this frame.
-    bool getKey(Key k) const { return held_[index(k)]; }
     /// Went down this frame.
     bool getKeyDown(Key k) const { return down_[index(k)]; }
     /// Went up this frame.
     bool getKeyUp(Key k) const { return up_[index(k)]; }
+    /// Notches the mouse wheel turned this frame, away from the player positive (zero on a phone).
+    float wheelDelta() const { return wheel_; }
     /// Accelerometer in g (zero on a desktop).
     Vec3 acceleration() const { return acceleration_; }
-    /// Gyroscope rotation rate, radians per second (zero on a desktop).
-    Vec3 gyroRotationRate() const { return gyro_; }
     /// Screen size in pixels and density in dots per inch.
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
@@ -107,7 +105,8 @@ public:
     void keyDown(Key k);
     void keyUp(Key k);
     void setScreen(int width, int height, float dpi);
-    void setMotion(Vec3 acceleration, Vec3 gyro);
+    void wheel(float notches) { pendingWheel_ += notches; }
+    void setMotion(Vec3 acceleration);
 
     /// Turns the events fed since the last frame into this frame's state.
     void beginFrame(World&) override;
@@ -126,8 +125,9 @@ private:
     bool held_[static_cast<size_t>(Key::Count)] = {};
     bool down_[static_cast<size_t>(Key::Count)] = {};
     bool up_[static_cast<size_t>(Key::Count)] = {};
+    float wheel_ = 0.0f;
+    float pendingWheel_ = 0.0f;
     Vec3 acceleration_{0, 0, 0};
-    Vec3 gyro_{0, 0, 0};
     int width_ = 1280;
     int height_ = 720;
     float dpi_ = 96.0f;

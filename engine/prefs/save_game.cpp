@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/memory_preferences.h"
 #include "engine/prefs/sqlite_preferences.h"
 
 namespace ks {

@@ -1,5 +1,7 @@
 #include "engine/render/gl_lit_programs.h"
 
+#include "engine/render/gl_shaders.h"
+
 #include <string>
 
 namespace ks::gl {

@@ -8,7 +8,7 @@
 
 #include "app/systems.h"
 #include "content/content.h"
-#include "content/ride/ride_names.h"
+#include "content/data/ride_names.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/light.h"
