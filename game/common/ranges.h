@@ -7,6 +7,16 @@ namespace ks {
 inline constexpr int kBikeCount = 18;
 /// Part variants run from 1 to kVariantCount; 0 (never stored) reads as the stock variant 1.
 inline constexpr int kVariantCount = 5;
+/// The variant that is carbon where a slot has one.
+inline constexpr int kCarbonVariant = 5;
+/// Part slots of a bike run from 1 to kSlotCount; slot kTurboSlot holds the turbo.
+inline constexpr int kSlotCount = 17;
+inline constexpr int kTurboSlot = 7;
+/// Slot kNitroSlot holds the nitro.
+inline constexpr int kNitroSlot = 10;
+/// Special paints run from 1 to kSpecialPaintCount, stickers from 1 to kStickerCount; 0 is none.
+inline constexpr int kSpecialPaintCount = 16;
+inline constexpr int kStickerCount = 9;
 
 /// League rider ids run from 1 to kRiderCount; the last one is the player.
 inline constexpr int kRiderCount = 30;

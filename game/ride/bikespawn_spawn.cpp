@@ -3,7 +3,8 @@
 #include "engine/core/guarded.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/ride/bike_table.h"
+#include "game/common/bike_table.h"
+#include "game/common/saved_index.h"
 #include "game/ride/bikespawn.h"
 
 namespace ks {
@@ -24,8 +25,10 @@ void bikespawn::start() {
     if (buildsbike != 1)
         return;
     showPlayerName();
+    // The field shows the saved value as it stands; a bike out of range builds none.
     moponumero = world().prefs().getInt("mopo");
-    buildBike();
+    if (savedBike(world().prefs()))
+        buildBike();
 }
 
 void bikespawn::restartmopo() {
@@ -53,16 +56,14 @@ void bikespawn::showPlayerName() {
 
 void bikespawn::buildBike() {
     std::optional<BikeModelEntry> model = bikeModelOf(moponumero);
-    if (!model) {
-        log::warn("bikespawn: saved bike {} is out of range 0-17; no bike is built", moponumero);
-        return;
-    }
+    if (!model)
+        return; // the saved bike is out of range: said when it was read
     placeModel(model->resource);
     if (model->slowFace)
         showSlowFace();
     handCameraOver();
     changeparts();
-    if (!carbonAt(kSlots))
+    if (!carbonAt(kSlotCount))
         paintSpecial();
     showSticker();
     object().sendMessage("tarratmyohas");

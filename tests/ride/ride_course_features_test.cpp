@@ -23,8 +23,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_call.h"
-#include "game/bike/BikeAnimation.h"
-#include "game/bike/BikeControl.h"
+#include "game/bike/drive/BikeControl.h"
+#include "game/bike/rider/BikeAnimation.h"
 #include "game/common/number_format.h"
 #include "game/common/rounding.h"
 #include "tests/support/headless_game.h"
@@ -231,7 +231,10 @@ TEST(RideCourseFeatures, LavaThrowsARiderWithBothWheelsDown) {
 
 TEST(RideCourseFeatures, FinishTellsTheRefereeOnce) {
     Ride r;
-    auto& referee = r.world.require("gamelogic").addComponent<FinishReferee>();
+    // The stand-in takes the drag referee's place, which ignores a finish outside a heat.
+    Object& logic = r.world.require("gamelogic");
+    r.world.destroy(*logic.componentNamed("gamelogic"));
+    auto& referee = logic.addComponent<FinishReferee>();
     r.placeBikeAt(content::kFinishAt - 30.0f);
     r.hold(Key::Right);
     ASSERT_TRUE(r.stepUntil([&] { return r.bike().transform().position().x > content::kFinishAt + 10.0f; }));
