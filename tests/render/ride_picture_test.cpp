@@ -78,9 +78,10 @@ protected:
         world_->prefs().setInt("arvospeed", 100);
         world_->prefs().setInt("arvoacc", 60);
         world_->random().seed(1);
-        world_->loadSceneNow(content::kRideScene);
-        // The bike released on the start line and settled on its wheels.
-        world_->advance(1.5f);
+        // By name, as `--scene ride` starts it.
+        world_->loadSceneNow(world_->sceneIndexOf("ride"));
+        // Past the loading screen: the bike released on the start line and settled on its wheels.
+        world_->advance(2.5f);
     }
     void TearDown() override { world_.reset(); }
 
