@@ -4,6 +4,7 @@
 #include "engine/core/guarded.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
+#include "game/menus/names.h"
 
 namespace ks {
 
@@ -14,7 +15,7 @@ constexpr Vec3 kMenuHidden{9990, 0, 0};
 
 // The bike's drive model lives in another subsystem; its fields are reached by name.
 Component& bikeControl(World& world) {
-    return world.require("mopo").requireComponentNamed("BikeControl");
+    return world.require(menus::kBike).requireComponentNamed(menus::kDriveClass);
 }
 
 void write(Component& c, std::string_view field, const Value& value) {
@@ -31,14 +32,14 @@ Value read(const Component& c, std::string_view field) {
 // A bike without a turbo has no "sound4": then the turbo is simply left alone.
 void setTurbo(World& world, float volume, int ready) {
     guarded([&] {
-        Object& sound4 = world.require("sound4");
+        Object& sound4 = world.require(menus::kTurboSound);
         sound4.requireComponent<AudioSource>().setVolume(volume);
-        write(sound4.requireComponentNamed("turbosound"), "ready", ready);
+        write(sound4.requireComponentNamed(menus::kTurboClass), menus::kReady, ready);
     });
 }
 
 void setBoardVolume(World& world, float volume) {
-    world.require("sound1").requireComponent<AudioSource>().setVolume(volume);
+    world.require(menus::kSoundBoard).requireComponent<AudioSource>().setVolume(volume);
 }
 
 } // namespace
@@ -47,10 +48,10 @@ void pauseRide(World& world) {
     world.require("gamemenu").transform().setLocalPosition(kMenuShown);
     setTurbo(world, 0.0f, 0);
     Component& bike = bikeControl(world);
-    write(bike, "wheelieoli", read(bike, "Wheelie"));
-    write(bike, "ready", 0);
-    write(bike, "olipaussil", 1);
-    write(bike, "accelFwd", 0.0f);
+    write(bike, menus::kWheelieBeforePause, read(bike, menus::kWheelie));
+    write(bike, menus::kReady, 0);
+    write(bike, menus::kWasPaused, 1);
+    write(bike, menus::kAccelForward, 0.0f);
     Object& mopo = bike.object();
     mopo.transform().child(0).object().setActive(false);
     bike.setEnabled(false);
@@ -67,8 +68,8 @@ void resumeRide(World& world) {
     bike.setEnabled(true);
     mopo.requireComponent<Rigidbody>().isKinematic = false;
     mopo.transform().child(0).object().setActive(true);
-    write(bike, "ready", 1);
-    write(bike, "Wheelie", read(bike, "wheelieoli"));
+    write(bike, menus::kReady, 1);
+    write(bike, menus::kWheelie, read(bike, menus::kWheelieBeforePause));
     setBoardVolume(world, 1.0f);
     world.setTimeScale(1.0f);
 }
