@@ -32,8 +32,8 @@ void installSystems(World& world, const Options& options, Backends backends, std
         world.addSystem(std::make_unique<WatchSystem>(options.watches, watchOut));
 }
 
-std::unique_ptr<PreferenceStore> openSave(const std::filesystem::path& dataDir, std::string& notice) {
-    return openSaveGame(dataDir, &notice);
+SaveGame openSave(const std::filesystem::path& dataDir) {
+    return openSaveGame(dataDir);
 }
 
 } // namespace ks::app

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/options.h"
-#include "engine/core/preferences.h"
+#include "engine/prefs/save_game.h"
 #include "engine/render/renderer.h"
 
 namespace ks {
@@ -25,9 +25,8 @@ struct Backends {
 /// other system has stepped.
 void installSystems(World& world, const Options& options, Backends backends, std::ostream& watchOut);
 
-/// Opens the saved game in `dataDir`, creating the folder. A damaged save is moved aside and a fresh one
-/// begins; when no file can be used the run keeps its save in memory. `notice` then says what happened
-/// (it has gone to the log too) and is empty otherwise.
-std::unique_ptr<PreferenceStore> openSave(const std::filesystem::path& dataDir, std::string& notice);
+/// Locks the data folder `dataDir` (creating it) and opens its saved game; a damaged save is moved aside
+/// and a fresh one begins. Without a store (see SaveGame::problem) the run must not start.
+SaveGame openSave(const std::filesystem::path& dataDir);
 
 } // namespace ks::app

@@ -1,6 +1,8 @@
 #include "app/script.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -96,6 +98,36 @@ TEST(ScriptLoad, AnUnreadableFileIsAnError) {
     EXPECT_EQ(error,
               (dir / "missing.script").string() + ": cannot read the script: No such file or directory");
     EXPECT_FALSE(loadScript(dir.path().string(), error)) << "a folder is not a script";
+}
+
+TEST(ScriptLoad, OnlyARegularFileOfASaneSizeIsRead) {
+    test::TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    {
+        std::ofstream big(dir / "big.script", std::ios::binary);
+        std::string line = "# padding padding padding padding padding padding padding padding padding\n";
+        for (size_t n = 0; n <= (16u << 20) / line.size(); ++n)
+            big << line;
+    }
+    struct Case {
+        std::filesystem::path file;
+        std::string reason;
+    } cases[] = {
+        {"/dev/zero", "it is not a regular file"},
+        {dir / "fifo", "it is not a regular file"},
+        {dir.path(), "it is a folder"},
+        {dir / "big.script", "it is larger than 16 MB"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(loadScript(c.file.string(), error)) << c.file;
+        EXPECT_EQ(error, c.file.string() + ": cannot read the script: " + c.reason);
+    }
+    test::writeFile(dir / "ok.script", "0.5 key Space\n");
+    std::string error;
+    auto script = loadScript((dir / "ok.script").string(), error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->events.size(), 1u);
 }
 
 // The probe scene with the input system, stepped by the script as the run steps it.
