@@ -8,6 +8,17 @@ inline constexpr int kBikeCount = 18;
 /// Part variants run from 1 to kVariantCount; 0 (never stored) reads as the stock variant 1.
 inline constexpr int kVariantCount = 5;
 
+/// League rider ids run from 1 to kRiderCount; the last one is the player.
+inline constexpr int kRiderCount = 30;
+inline constexpr int kPlayerRider = 30;
+/// AI riders of the league (ids 1 to 29; their tables have one entry per id).
+inline constexpr int kAiRiders = kRiderCount - 1;
+/// League series run from 1 to kSeriesCount ("playerisin" 0 = no race day on).
+inline constexpr int kSeriesCount = 5;
+/// Heats of a race day, and riders of a series (slots 0 to 3).
+inline constexpr int kHeats = 3;
+inline constexpr int kSeriesSlots = 4;
+
 /// Build index of the garage scene.
 inline constexpr int kGarageScene = 0;
 /// Build index of the ride world.
