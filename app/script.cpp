@@ -222,7 +222,10 @@ void ScriptPlayer::feed(World& world, double frameTime) {
         for (Key k : pendingUps_)
             input->keyUp(k);
     pendingUps_.clear();
-    while (next_ < script_.events.size() && script_.events[next_].time <= frameTime + kTimeSlack)
+    // Events wait, in order, while the scene sets itself up; a press may start a respawn, so the
+    // question is asked before each one.
+    while (next_ < script_.events.size() && script_.events[next_].time <= frameTime + kTimeSlack &&
+           world.acceptsInput())
         fire(world, script_.events[next_++]);
 }
 

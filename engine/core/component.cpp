@@ -69,6 +69,10 @@ void Component::startRoutine(Routine routine) {
     world().startRoutine(*this, std::move(routine));
 }
 
+void Component::startSetUp(Routine routine) {
+    world().startRoutine(*this, std::move(routine), true);
+}
+
 void Component::stopAllRoutines() {
     world().stopRoutines(*this);
 }

@@ -224,6 +224,23 @@ void World::runPendingStarts() {
         c->started_ = true;
         guardedHook(*c, "start", [&] { c->start(); });
     }
+    if (sceneStarting_ && !anyStartPending())
+        sceneStarting_ = false;
+}
+
+bool World::anyStartPending() const {
+    return std::any_of(pendingStart_.begin(), pendingStart_.end(), [](const Component* c) {
+        return !c->destroyed_ && c->awoken_ && c->enabled_ && c->object().activeInHierarchy();
+    });
+}
+
+bool World::acceptsInput() const {
+    if (sceneStarting_)
+        return false;
+    if (timeScale_ == 0.0f)
+        return true;
+    return std::none_of(routines_.begin(), routines_.end(),
+                        [](const RoutineEntry& r) { return r.setUp && r.coroutine; });
 }
 
 template <class F> void World::eachLive(const char* hook, F&& f) {
@@ -323,6 +340,7 @@ void World::loadSceneNow(int index) {
     } catch (const std::exception& e) {
         log::error("building scene '{}' failed: {}", it->second.name, e.what());
     }
+    sceneStarting_ = true;
     for (auto& s : systems_)
         s->sceneLoaded(*this);
     prefs_->commit();
@@ -488,11 +506,11 @@ bool World::hasInvoke(const Component& c, const std::string* method) const {
     return false;
 }
 
-void World::startRoutine(Component& c, Routine routine) {
+void World::startRoutine(Component& c, Routine routine, bool setUp) {
     Routine::Handle h = routine.release();
     if (!h)
         return;
-    RoutineEntry entry{Handle<Component>(c), &c, h, 0.0f, frameCount_};
+    RoutineEntry entry{Handle<Component>(c), &c, h, 0.0f, frameCount_, setUp};
     if (resumeRoutine(entry))
         routines_.push_back(entry);
 }

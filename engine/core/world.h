@@ -159,6 +159,11 @@ public:
     bool firstTime(const std::string& key) { return onceKeys_.insert(key).second; }
     /// Destroys every object and commits the preference store (also done by the destructor).
     void shutdown();
+    /// False while the loaded scene is still setting itself up: components of its build have not
+    /// started yet, or a deferred set-up (Component::startSetUp) has not run. Input is held back
+    /// until then, so no control acts on objects that are not ready (a respawn's bike included).
+    /// While the time scale is 0 set-ups cannot run, so they hold nothing back then.
+    bool acceptsInput() const;
     /// Asks the front end to end the run after the current frame (the game quitting itself).
     void quit() { quitRequested_ = true; }
     /// Whether quit() was called.
@@ -173,7 +178,7 @@ public:
     void scheduleInvoke(Component& c, const std::string& method, float delay, float period);
     void cancelInvokes(const Component& c, const std::string* method);
     bool hasInvoke(const Component& c, const std::string* method) const;
-    void startRoutine(Component& c, Routine routine);
+    void startRoutine(Component& c, Routine routine, bool setUp = false);
     void stopRoutines(const Component& c);
     /// Runs one hook call; an exception from it is logged and the loop goes on.
     template <class F> void guardedHook(Component& c, const char* hook, F&& f) {
@@ -207,6 +212,7 @@ private:
         Routine::Handle coroutine;
         float due;
         int frame;
+        bool setUp = false;
     };
     struct NameHash {
         using is_transparent = void;
@@ -233,6 +239,7 @@ private:
     void wake(Component& c);
     void updateLive(Component& c);
     void runPendingStarts();
+    bool anyStartPending() const;
     template <class F> void eachLive(const char* hook, F&& f);
     void runScheduler();
     bool resumeRoutine(RoutineEntry& r);
@@ -261,6 +268,8 @@ private:
     };
     std::unordered_map<int, SceneEntry> scenes_;
     int sceneIndex_ = -1;
+    // From a scene's build until every component it made has started.
+    bool sceneStarting_ = false;
     int pendingScene_ = -1;
     int buildDepth_ = 0;
     std::uint64_t nextSequence_ = 1;

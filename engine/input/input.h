@@ -10,6 +10,8 @@
 
 namespace ks {
 
+class World;
+
 /// Where a touch is in its life this frame.
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -87,8 +89,8 @@ public:
     Touch touch(int i) const;
     /// Held this frame.
     bool getKey(Key k) const { return held_[index(k)]; }
-    /// Went down this frame.
-    bool getKeyDown(Key k) const { return down_[index(k)]; }
+    /// Went down this frame (and the scene still takes input: see World::acceptsInput).
+    bool getKeyDown(Key k) const { return down_[index(k)] && open(); }
     /// Went up this frame.
     bool getKeyUp(Key k) const { return up_[index(k)]; }
     /// Accelerometer in g (zero on a desktop).
@@ -100,7 +102,9 @@ public:
     int screenHeight() const { return height_; }
     float dpi() const { return dpi_; }
 
-    // Feeding (front ends and the script runner); takes effect at the start of the next frame.
+    // Feeding (front ends and the script runner); takes effect at the start of the next frame in
+    // which the scene takes input. Until then new events wait, in order, and held keys and touches
+    // stay as they were.
     void pointerDown(int id, Vec2 position);
     void pointerMove(int id, Vec2 position);
     void pointerUp(int id);
@@ -120,7 +124,10 @@ private:
         Key key;
     };
     static size_t index(Key k) { return static_cast<size_t>(k); }
+    // Whether the world takes input right now: a press this frame may have started a respawn.
+    bool open() const;
 
+    const World* world_ = nullptr;
     std::vector<Event> queue_;
     std::vector<Touch> touches_;
     bool held_[static_cast<size_t>(Key::Count)] = {};

@@ -11,6 +11,7 @@
 #include "game/bike/BikeControl.h"
 #include "game/bike/PoliceLights.h"
 #include "game/common/number_format.h"
+#include "game/common/saved_index.h"
 
 namespace ks {
 
@@ -52,7 +53,7 @@ void BikeCamera::describe(Describe<BikeCamera>& d) {
 void BikeCamera::start() {
     if (world().prefs().getInt("ismails") == 1)
         ismails = 1;
-    startRoutine(findparts());
+    startSetUp(findparts());
 }
 
 void BikeCamera::update() {
@@ -74,7 +75,7 @@ void BikeCamera::newtarget() {
 }
 
 void BikeCamera::findparts2() {
-    startRoutine(rebind());
+    startSetUp(rebind());
 }
 
 void BikeCamera::BikeAccelForward(float amount) {
@@ -103,10 +104,18 @@ void BikeCamera::checkpauke() {
 
 // The index runs one past the last view before it wraps, as the saved views always have.
 void BikeCamera::CameraSwitch() {
-    ++Switch;
-    if (Switch > static_cast<int>(cameraSwitchView.size()))
-        Switch = 0;
+    Switch = Switch < viewCount() ? Switch + 1 : 0;
     world().prefs().setInt("Switch", Switch);
+}
+
+int BikeCamera::viewCount() const {
+    return static_cast<int>(cameraSwitchView.size());
+}
+
+// An index saved with another bike's views may lie beyond this one's and wraps at the next click; a
+// negative one is no view at all.
+void BikeCamera::readSwitch() {
+    Switch = savedIndex(world().prefs(), "Switch", 0, std::numeric_limits<int>::max(), 0);
 }
 
 void BikeCamera::PoliceLightSwitch() {
@@ -156,13 +165,13 @@ float BikeCamera::fieldOfViewFor(float speed) {
 
 Routine BikeCamera::findparts() {
     co_await wait(1.0f);
-    Switch = world().prefs().getInt("Switch");
+    readSwitch();
 }
 
 // Without a bike the binding made before stays.
 Routine BikeCamera::rebind() {
     co_await wait(1.0f);
-    Switch = world().prefs().getInt("Switch");
+    readSwitch();
     if (Object* bike = world().find("mopo"))
         bind(*bike);
 }

@@ -6,8 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/bike/bike_math.h"
-#include "game/bike/saved_values.h"
 #include "game/common/keys.h"
+#include "game/common/saved_values.h"
 
 namespace ks {
 
@@ -201,7 +201,7 @@ void BikeControl::readNitro() {
     PreferenceStore& prefs = world().prefs();
     nossuutin = savedDivisor(prefs, keys::tuning(mopo, keys::Tuning::Nitro));
     noslaskuri = nossuutin;
-    int fitted = prefs.getInt(keys::parts(mopo, 10));
+    int fitted = savedVariant(prefs, mopo, kNitroSlot);
     nosmaara = static_cast<float>(fitted * 30) / nossuutin;
     nospotku = fitted;
 }
@@ -225,7 +225,7 @@ void BikeControl::readDurability() {
 }
 
 void BikeControl::findparts2() {
-    startRoutine(findParts());
+    startSetUp(findParts());
 }
 
 Routine BikeControl::findParts() {

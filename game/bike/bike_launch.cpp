@@ -10,8 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/bike/BikeControl.h"
-#include "game/bike/saved_values.h"
 #include "game/common/number_format.h"
+#include "game/common/saved_values.h"
 
 namespace ks {
 

@@ -9,9 +9,9 @@
 #include "engine/ui/text.h"
 #include "game/bike/BikeControl.h"
 #include "game/bike/bike_math.h"
-#include "game/bike/saved_values.h"
 #include "game/common/number_format.h"
 #include "game/common/rounding.h"
+#include "game/common/saved_values.h"
 
 namespace ks {
 
@@ -179,8 +179,7 @@ void BikeControl::playSound(const char* method) {
 
 void BikeControl::payCoins(int amount) {
     PreferenceStore& prefs = world().prefs();
-    coins = addClamped(prefs.getInt("coins"), amount); // others may have paid in since the last read
-    prefs.setInt("coins", coins);
+    coins = addToSaved(prefs, "coins", amount); // others may have paid in since the last read
 }
 
 void BikeControl::coinPopup(const char* method, float amount) {

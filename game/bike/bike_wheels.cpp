@@ -10,8 +10,8 @@
 #include "engine/ui/text.h"
 #include "game/bike/BikeControl.h"
 #include "game/bike/bike_math.h"
-#include "game/bike/saved_values.h"
 #include "game/common/keys.h"
+#include "game/common/saved_values.h"
 
 namespace ks {
 
@@ -43,7 +43,7 @@ Object& modelPart(const Handle<Object>& part, const std::string& bike, const cha
 
 void BikeControl::buildWheels() {
     mopo = savedBikeIndex(world().prefs());
-    int suspension = world().prefs().getInt(keys::upgrade(mopo, keys::Upgrade::Suspension));
+    int suspension = savedUpgrade(world().prefs(), mopo, keys::Upgrade::Suspension);
     ConnectWheel& c = bikeWheels.wheels;
     wheels[0] = SetWheelComponent(modelPart(c.wheelFront, name(), "front wheel"),
                                   modelPart(c.AxleFront, name(), "front axle"), false,

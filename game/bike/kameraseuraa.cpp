@@ -14,7 +14,7 @@ void kameraseuraa::describe(Describe<kameraseuraa>& d) {
 }
 
 void kameraseuraa::start() {
-    startRoutine(findparts());
+    startSetUp(findparts());
 }
 
 void kameraseuraa::update() {

@@ -5,6 +5,7 @@
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/ui/text.h"
 #include "game/common/number_format.h"
+#include "game/common/saved_values.h"
 
 namespace ks {
 
@@ -59,8 +60,7 @@ void taillight::dropUnderGround() {
 }
 
 void taillight::payCoins() {
-    coins = world().prefs().getInt("coins") + kPayout;
-    world().prefs().setInt("coins", coins);
+    coins = addToSaved(world().prefs(), "coins", kPayout);
     world().require("coins").requireComponent<Text>().text = formatNumber(coins, "#");
 }
 
@@ -71,8 +71,7 @@ void taillight::showPopup() {
 }
 
 void taillight::countLight() {
-    howmany = world().prefs().getInt("taillight") + 1;
-    world().prefs().setInt("taillight", howmany);
+    howmany = addToSaved(world().prefs(), "taillight", 1);
 }
 
 } // namespace ks

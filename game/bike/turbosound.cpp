@@ -4,8 +4,7 @@
 #include "engine/core/guarded.h"
 #include "game/bike/BikeControl.h"
 #include "game/bike/sound1.h"
-#include "game/common/keys.h"
-#include "game/common/ranges.h"
+#include "game/common/saved_values.h"
 
 namespace ks {
 
@@ -22,7 +21,7 @@ void turbosound::describe(Describe<turbosound>& d) {
 }
 
 void turbosound::start() {
-    moponumero = world().prefs().getInt("mopo");
+    moponumero = savedBikeIndex(world().prefs());
     if (fittedTurbo() < 2) {
         removeTurbo();
         return;
@@ -40,7 +39,7 @@ void turbosound::fixedUpdate() {
 }
 
 void turbosound::findparts() {
-    startRoutine(lookUpBike());
+    startSetUp(lookUpBike());
 }
 
 void turbosound::resettt() {
@@ -54,16 +53,7 @@ float turbosound::needleAngle(int spool) {
 }
 
 int turbosound::fittedTurbo() const {
-    if (moponumero < 0 || moponumero >= kBikeCount) {
-        log::warn("turbosound: saved bike {} is out of range; riding without turbo", moponumero);
-        return 0;
-    }
-    int variant = world().prefs().getInt(keys::parts(moponumero, kTurboSlot));
-    if (variant < 0 || variant > kVariantCount) {
-        log::warn("turbosound: saved turbo variant {} is out of range; riding without turbo", variant);
-        return 0;
-    }
-    return variant;
+    return savedVariant(world().prefs(), moponumero, kTurboSlot);
 }
 
 void turbosound::removeTurbo() {

@@ -12,7 +12,6 @@ public:
     KS_COMPONENT(turbosound)
 
     /// Part slot of the turbo; a variant below 2 is no turbo.
-    static constexpr int kTurboSlot = 7;
     /// Full spool, fixed steps.
     static constexpr int kFullSpool = 100;
 

@@ -8,6 +8,13 @@ inline constexpr int kBikeCount = 18;
 /// Part variants run from 1 to kVariantCount; 0 (never stored) reads as the stock variant 1.
 inline constexpr int kVariantCount = 5;
 
+/// Part slots the ride reads itself: the turbo (below variant 2: none) and the nitro (above 1: fitted).
+inline constexpr int kTurboSlot = 7;
+inline constexpr int kNitroSlot = 10;
+
+/// Upgrade levels run from 1 to kUpgradeLevels; 0 (never bought) is used as level 1.
+inline constexpr int kUpgradeLevels = 10;
+
 /// League rider ids run from 1 to kRiderCount; the last one is the player.
 inline constexpr int kRiderCount = 30;
 inline constexpr int kPlayerRider = 30;

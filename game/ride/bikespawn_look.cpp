@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/common/keys.h"
 #include "game/common/ranges.h"
+#include "game/common/saved_values.h"
 #include "game/ride/bike_table.h"
 #include "game/ride/bikespawn.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kFrontRimSlot = 1;
 constexpr int kRearRimSlot = 2;
-constexpr int kTurboSlot = 7;
 constexpr int kChassisSlot = 11;
 constexpr int kSpecialPaints = 16;
 constexpr int kStickers = 9;
@@ -71,7 +71,7 @@ void bikespawn::colorize() {
 }
 
 void bikespawn::tarratmyohas() {
-    startRoutine(refit());
+    startSetUp(refit());
 }
 
 Routine bikespawn::refit() {
@@ -95,12 +95,7 @@ void bikespawn::readParts() {
 int bikespawn::savedVariant(int slot) const {
     if (!bikeInRange())
         return 1;
-    int v = world().prefs().getInt(keys::parts(moponumero, slot));
-    if (v < 0 || v > kVariantCount) {
-        log::warn("bikespawn: saved variant {} of slot {} on bike {} is out of range 0-5; stock part shown",
-                  v, slot, moponumero);
-        return 1;
-    }
+    int v = ks::savedVariant(world().prefs(), moponumero, slot);
     return v == 0 ? 1 : v;
 }
 

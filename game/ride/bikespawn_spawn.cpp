@@ -3,6 +3,7 @@
 #include "engine/core/guarded.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/common/saved_values.h"
 #include "game/ride/bike_table.h"
 #include "game/ride/bikespawn.h"
 
@@ -24,7 +25,7 @@ void bikespawn::start() {
     if (buildsbike != 1)
         return;
     showPlayerName();
-    moponumero = world().prefs().getInt("mopo");
+    moponumero = savedBikeIndex(world().prefs());
     buildBike();
 }
 

@@ -86,9 +86,12 @@ TEST_F(RunTest, TheScriptDrivesInputByRunTime) {
     options.script = (dir / "keys.script").string();
     options.seconds = 1.0f;
     ASSERT_EQ(start(), 0) << err.str();
+    // The scene's first frame starts its objects; input reaches it from the second.
+    run->frame(1.0f / 60.0f);
+    EXPECT_TRUE(probe().seen.empty());
     run->frame(1.0f / 60.0f);
     run->frame(1.0f / 60.0f);
-    EXPECT_EQ(probe().seen, (std::vector<std::string>{"1:down Space", "2:up Space"}));
+    EXPECT_EQ(probe().seen, (std::vector<std::string>{"2:down Space", "3:up Space"}));
     while (run->running())
         run->frame(1.0f / 60.0f);
     EXPECT_EQ(probe().seen.back(), "30:down Escape");

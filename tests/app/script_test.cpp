@@ -136,6 +136,8 @@ struct ScriptPlayerTest : ::testing::Test {
         world.addSystem(std::make_unique<Input>());
         test::registerProbeScenes(world);
         world.loadSceneNow(0);
+        // The scene's first frame starts its objects; input reaches it from the next one.
+        world.frame(0.0f);
         probe = world.find("probe")->getComponent<InputProbe>();
         button = world.find("button")->getComponent<ButtonProbe>();
     }
@@ -157,7 +159,7 @@ struct ScriptPlayerTest : ::testing::Test {
 };
 
 TEST_F(ScriptPlayerTest, EventsReachInputInTheFirstFrameThatReachesTheirTime) {
-    // Frame n ends at n/60 s: 0.1 s is frame 6, 0.11 s frame 7, 0.15 s frame 9.
+    // Frame n + 1 ends at n/60 s: 0.1 s is frame 7, 0.11 s frame 8, 0.15 s frame 10.
     play("0 key Space\n"
          "0.1 touch 100 50\n"
          "0.11 drag 120 60\n"
@@ -165,9 +167,9 @@ TEST_F(ScriptPlayerTest, EventsReachInputInTheFirstFrameThatReachesTheirTime) {
          "0.15 untouch\n"
          "0.15 keyup escape\n",
          12);
-    std::vector<std::string> expected = {"1:down Space",  "2:up Space",     "6:began 100,50",
-                                         "7:down Escape", "7:moved 120,60", "8:stationary 120,60",
-                                         "9:up Escape",   "9:ended 120,60"};
+    std::vector<std::string> expected = {"2:down Space",  "3:up Space",     "7:began 100,50",
+                                         "8:down Escape", "8:moved 120,60", "9:stationary 120,60",
+                                         "10:up Escape",  "10:ended 120,60"};
     EXPECT_EQ(probe->seen, expected);
 }
 
@@ -207,7 +209,7 @@ TEST_F(ScriptPlayerTest, MissingInactiveDisabledAndFailingControlsDoNotStopTheSc
     EXPECT_TRUE(hidden->getComponent<ButtonProbe>()->calls.empty());
     EXPECT_EQ(button->calls, (std::vector<std::string>{"down", "up", "click"}))
         << "a throwing pointerDown is logged and the other calls go on";
-    EXPECT_EQ(probe->seen.front(), "6:down Space");
+    EXPECT_EQ(probe->seen.front(), "7:down Space");
 
     button->failing = false;
     button->calls.clear();

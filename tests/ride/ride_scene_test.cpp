@@ -99,6 +99,7 @@ TEST(RideScene, KeysPressTheControls) {
     for (Case c : {Case{Key::Right, kGas}, Case{Key::D, kGas}, Case{Key::Left, kBrake}, Case{Key::A, kBrake},
                    Case{Key::Up, kLean}, Case{Key::W, kLean}}) {
         RideScene s;
+        s.settle();
         s.input().keyDown(c.key);
         s.world.frame(1.0f / 60.0f);
         EXPECT_EQ(c.input.read(s.bike()), c.input.down) << keyName(c.key) << " down";
@@ -110,6 +111,7 @@ TEST(RideScene, KeysPressTheControls) {
 
 TEST(RideScene, ControlStaysHeldUntilItsLastKeyIsUp) {
     RideScene s;
+    s.settle();
     s.input().keyDown(Key::D);
     s.input().keyDown(Key::Right);
     s.world.frame(1.0f / 60.0f);
@@ -119,6 +121,40 @@ TEST(RideScene, ControlStaysHeldUntilItsLastKeyIsUp) {
     s.input().keyUp(Key::Right);
     s.world.frame(1.0f / 60.0f);
     EXPECT_EQ(s.bike().accelFwd, 0.0f);
+}
+
+TEST(RideScene, ControlsWaitForTheSceneToSetItselfUp) {
+    RideScene s;
+    s.input().keyDown(Key::Right);
+    s.world.frame(1.0f / 60.0f);
+    EXPECT_FALSE(s.world.acceptsInput()) << "the bike's look-up runs a second after the start";
+    EXPECT_EQ(s.bike().accelFwd, 0.0f);
+    s.settle();
+    s.world.frame(1.0f / 60.0f);
+    EXPECT_EQ(s.bike().accelFwd, 1.0f) << "the key was held back, not lost";
+}
+
+// A respawn replaces the bike at once: from that moment no control reaches the dying bike, and the
+// new one takes the controls once it is set up.
+TEST(RideScene, ARespawnLeavesNoWindowForAControlOnTheDyingBike) {
+    RideScene s;
+    s.settle();
+    BikeControl* old = &s.bike();
+    ASSERT_TRUE(s.world.require("bikespawn").sendMessage("restartmopo"));
+    EXPECT_FALSE(s.world.acceptsInput());
+    s.input().keyDown(Key::Escape);
+    s.world.frame(1.0f / 60.0f);
+    BikeControl& fresh = s.bike();
+    EXPECT_NE(&fresh, old);
+    EXPECT_EQ(s.world.timeScale(), 1.0f) << "no pause reached the ride while it set itself up";
+    s.input().keyUp(Key::Escape);
+    s.input().keyDown(Key::Right);
+    s.world.frame(1.0f / 60.0f);
+    EXPECT_EQ(fresh.accelFwd, 0.0f);
+    s.settle();
+    s.world.frame(1.0f / 60.0f);
+    EXPECT_EQ(s.world.timeScale(), 0.0f) << "the back key paused the new ride once it was set up";
+    EXPECT_EQ(s.bike().accelFwd, 0.0f) << "the pause let go of the gas";
 }
 
 TEST(RideScene, ButtonKeysClickOncePerPress) {

@@ -1,4 +1,4 @@
-#include "game/bike/saved_values.h"
+#include "game/common/saved_values.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,12 +10,15 @@
 namespace ks {
 
 int savedBikeIndex(const PreferenceStore& prefs) {
-    int bike = prefs.getInt("mopo");
-    if (bike < 0 || bike >= kBikeCount) {
-        log::warn("saved bike {} is not a bike of the garage; riding bike 0", bike);
-        return 0;
-    }
-    return bike;
+    return savedIndex(prefs, "mopo", 0, kBikeCount - 1, 0);
+}
+
+int savedVariant(const PreferenceStore& prefs, int bike, int slot) {
+    return savedIndex(prefs, keys::parts(bike, slot), 0, kVariantCount, 0);
+}
+
+int savedUpgrade(const PreferenceStore& prefs, int bike, keys::Upgrade kind) {
+    return savedIndex(prefs, keys::upgrade(bike, kind), 0, kUpgradeLevels, 0);
 }
 
 float savedDivisor(const PreferenceStore& prefs, const std::string& key) {
@@ -33,6 +36,12 @@ int addClamped(int value, long long amount) {
     long long room = amount > 0 ? kMax - value : kMin - value;
     long long step = amount > 0 ? std::min(amount, room) : std::max(amount, room);
     return static_cast<int>(value + step);
+}
+
+int addToSaved(PreferenceStore& prefs, const std::string& key, long long amount) {
+    int value = addClamped(prefs.getInt(key), amount);
+    prefs.setInt(key, value);
+    return value;
 }
 
 } // namespace ks
