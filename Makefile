@@ -1,9 +1,7 @@
 # The two everyday commands: `make play` and `make test`.
 JOBS ?= $(shell nproc)
-# Until the garage writes the bike's statistics into the save, the game starts on the ride test
-# course with statistics of our own choosing; `make play ARGS=` opens the garage scene instead.
-ARGS ?= --scene ride --set int:arvospeed=100 --set int:arvoacc=60 --set int:arvowheelie=50 \
-        --set int:arvogrip=50 --set int:arvodura=100
+# The game opens in the garage; `make play ARGS="--scene ride"` starts on the ride course instead.
+ARGS ?=
 
 .PHONY: play test asan-test bench format bootstrap release debug asan clean
 

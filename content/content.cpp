@@ -11,8 +11,8 @@
 namespace ks::content {
 
 void registerAll(World& world) {
-    world.registerScene(kGarageScene, "garage", buildGarageScene);
     auto paint = BikePaint::make();
+    registerGarageScene(world, paint);
     registerRideScene(world, paint);
     registerSpawnerTemplates(world);
     registerBikeModels(world, paint);

@@ -6,6 +6,7 @@
 #include "content/bikes/bike_parts.h"
 #include "content/common/shape.h"
 #include "content/common/sprites.h"
+#include "content/effects/effects.h"
 #include "content/rider/rider_seat.h"
 #include "content/sounds/bike_clips.h"
 #include "engine/audio/audio_source.h"
@@ -20,9 +21,31 @@ namespace ks::content {
 
 namespace {
 
-/// The root sits this far above the wheel centres, so the drive model's default centre of mass
-/// (0.6 below the root) lies just under the axles.
-constexpr float kRootAboveWheels = 0.55f;
+/// Every model's root rests this high above flat road, whatever its wheels and springs, so the one
+/// spawn place suits them all and no bike drops when it is built.
+constexpr float kRestingRootHeight = 0.87f;
+/// The centre of mass lies this far under the axles: low enough that the bike stays on its wheels.
+constexpr float kMassBelowAxles = 0.05f;
+/// The hull reaches this far under the wheel centres, so a bike that sits on it after a hard landing
+/// still has its wheels above the road.
+constexpr float kHullBelowAxles = 0.05f;
+constexpr float kHullTop = 0.55f;
+constexpr float kHullTyreGap = 0.03f;
+
+/// Height of the wheel centres (the wheel colliders' origins) above flat road at rest: the spring
+/// keeps its rest point at half travel and each wheel carries half the weight.
+float wheelStand(const BikeModel& model) {
+    BikeSetting setting;
+    WheelSetting wheel;
+    float springs = model.tuning.springs.value_or(setting.springs);
+    float distance = model.tuning.suspensionDistance.value_or(wheel.Distance);
+    float compression = 0.5f * distance + model.tuning.mass * 9.81f / 2.0f / springs;
+    return model.look.wheelRadius + distance - compression;
+}
+
+float rootAboveWheels(const BikeModel& model) {
+    return kRestingRootHeight - wheelStand(model);
+}
 
 /// What every model shares and is made once per run: paint, lamp sprites, and each model's sounds,
 /// made the first time that model is built.
@@ -36,22 +59,23 @@ struct BikeAssets {
 /// The places of a model's parts, worked out from its look once.
 struct Layout {
     float wheelY;
-    float frontZ;
     float rearZ;
-    explicit Layout(const BikeLook& l)
-        : wheelY(-kRootAboveWheels), frontZ(l.wheelbase / 2), rearZ(-l.wheelbase / 2) {}
+    explicit Layout(const BikeModel& m) : wheelY(-rootAboveWheels(m)), rearZ(-m.look.wheelbase / 2) {}
 };
 
 Object& wheelModel(World& world, const char* axleName, const char* wheelName, Transform& root, Vec3 at,
                    const BikeLook& look, const BikePaint& paint, bool front) {
     Object& axle = place(world, axleName, &root, at);
     Object& wheel = place(world, wheelName, &axle.transform(), Vec3(0));
-    // The wheel's own collider takes over from the wheel collider in a crash; the drive model switches it.
+    addWheelParts(world, &wheel.transform(), look, paint, front);
+    return wheel;
+}
+
+// The wheel's own collider takes over from the wheel collider in a crash; the drive model switches it.
+void addCrashCollider(Object& wheel, const BikeLook& look) {
     auto& ball = wheel.addComponent<SphereCollider>();
     ball.radius = look.wheelRadius;
     ball.setEnabled(false);
-    addWheelParts(world, &wheel.transform(), look, paint, front);
-    return wheel;
 }
 
 /// A box from `a` to `b` (local points in the yz plane), `thickness` across.
@@ -78,16 +102,55 @@ void addRider(World& world, Transform* body, const BikeModel& model) {
     strut(world, "legs", r, Vec3(0, 0.02f, 0.0f), Vec3(0, -0.25f, l.wheelbase * 0.22f), 0.11f, suit);
 }
 
-/// The visual body, its pivot at the rear axle so that a wheelie lifts the front.
+/// Where the fork meets the frame, in the body's frame (from the rear axle).
+Vec3 steeringHead(const BikeLook& l) {
+    return Vec3(0, l.bodyHeight + 0.22f, l.wheelbase * 0.84f);
+}
+
+/// The front axle's rest point in the body's frame; the fork ends there.
+Vec3 frontAxle(const BikeLook& l) {
+    return Vec3(0, 0, l.wheelbase);
+}
+
+/// The fork's fixed tubes stop this far above the axle; the sliding leg on the axle covers the rest.
+constexpr float kForkGap = 0.12f;
+
+Vec3 forkDirection(const BikeLook& l) {
+    return glm::normalize(frontAxle(l) - steeringHead(l));
+}
+
+/// The tail light meets the road when a wheelie passes this angle: a tail scratch breaks it off.
+constexpr float kTailStrikeAngle = 78.0f;
+constexpr float kTailLightAbovePivot = 0.12f;
+
+/// Hangs the breakable tail light behind the rear wheel on a bracket, where the body's tilt about the
+/// rear axle brings it down onto the road at kTailStrikeAngle.
+void addTailLight(World& world, Transform* body, const BikeModel& model, const BikePaint& paint) {
+    float a = glm::radians(kTailStrikeAngle);
+    float pivotHeight = wheelStand(model);
+    float h = kTailLightAbovePivot;
+    // The light's 2D box turns with the body: at the strike its lowest corner is this far below it.
+    float reach = 0.5f * (kTailLightWidth * std::sin(a) + kTailLightHeight * std::cos(a));
+    float behind = (h * std::cos(a) + pivotHeight - reach) / std::sin(a);
+    Vec3 at(0, h, -behind);
+    strut(world, "tail bracket", body, Vec3(0, 0.1f, -0.05f), at, 0.025f, paint.metal);
+    // Turned back to face the course plane, so the 2D world sees it tilt with the body.
+    Transform& light = world.instantiate(kTailLightTemplate, *body).transform();
+    light.setLocalPosition(at);
+    light.setLocalEulerAngles(Vec3(0, -90, 0));
+}
+
+/// The visual body, its pivot at the rear axle so that a wheelie lifts the front. The garage's models
+/// carry no rider and no tail light, and hang their part slots on it instead of the ride's holders.
 Object& addBody(World& world, Transform& root, const BikeModel& model, const Layout& at,
-                const BikePaint& paint) {
+                const BikePaint& paint, BikeUse use) {
     const BikeLook& l = model.look;
     Object& main = place(world, "MainBody", &root, Vec3(0, at.wheelY, at.rearZ));
     Transform* b = &main.transform();
     float wb = l.wheelbase;
-    Vec3 head(0, l.bodyHeight + 0.22f, wb * 0.84f);
+    Vec3 head = steeringHead(l);
     strut(world, "frame", b, Vec3(0, 0.05f, 0), head, 0.07f, paint.chassis).setTag("chassis");
-    strut(world, "fork", b, head, Vec3(0, 0, wb), 0.05f, paint.metal);
+    strut(world, "fork", b, head, frontAxle(l) - forkDirection(l) * kForkGap, 0.05f, paint.metal);
     shape(world, "tank", primitives::box(l.bodySize), paint.body, b, Vec3(0, l.bodyHeight, wb * 0.58f))
         .setTag("body");
     Object& fairing = shape(world, "fairing", primitives::sphere(1.0f, 16, 10), paint.body, b,
@@ -97,11 +160,15 @@ Object& addBody(World& world, Transform& root, const BikeModel& model, const Lay
     shape(world, "seat", primitives::box(Vec3(0.22f, 0.07f, l.seatLength)), paint.seat, b,
           Vec3(0, l.seatHeight, wb * 0.28f));
     addShapes(world, b, l, paint);
-    addBodyHolders(world, b, l, paint);
+    if (use == BikeUse::Ride)
+        addBodyHolders(world, b, l, paint);
     Object& steer = place(world, "Steer", b, head);
     shape(world, "handlebar", primitives::box(Vec3(0.55f, 0.03f, 0.03f)), paint.metal, &steer.transform(),
           Vec3(0, 0.05f, -0.04f));
-    addRider(world, b, model);
+    if (use == BikeUse::Ride)
+        addRider(world, b, model);
+    if (use == BikeUse::Ride && l.tailLight)
+        addTailLight(world, b, model, paint);
     return main;
 }
 
@@ -171,6 +238,8 @@ void setUpDrive(BikeControl& bike, const BikeModel& model, const BikeClips& clip
     if (model.tuning.suspensionDistance)
         w.Distance = *model.tuning.suspensionDistance;
     bike.bikeParticles.brakeParticlePrefab = kWheelParticleTemplate;
+    // The launch verdicts pop up in the spawner's own pop-up.
+    bike.coinprefab = kPopupTemplate;
     bike.lighton = assets.lampOn;
     bike.lightoff = assets.lampOff;
 }
@@ -194,32 +263,35 @@ Object& wheelParticles(World& world, const BikePaint& paint) {
 Object& buildModel(World& world, const BikeModel& model, const BikePaint& paint, const BikeClips& clips,
                    const BikeAssets& assets) {
     const BikeLook& l = model.look;
-    Layout at(l);
+    Layout at(model);
     Object& root = world.create(model.resource);
     Transform& t = root.transform();
+    // Child 0 holds the parts that live while the bike runs (its sounds and wheel particles): a pause
+    // switches them off, while the body and the rider stay in sight.
+    Object& live = place(world, kLivePartsName, &t, Vec3(0));
     auto& body = root.addComponent<Rigidbody>();
     body.mass = model.tuning.mass;
     body.drag = model.tuning.drag;
     body.angularDrag = model.tuning.angularDrag;
     // The course is the x-y plane: the bike neither leaves it nor turns out of it.
     body.constraints = FreezePositionZ | FreezeRotationX | FreezeRotationY;
+    // The hull stays clear of the tyres, so wheels thrown off in a crash do not start inside it.
     auto& hull = root.addComponent<BoxCollider>();
-    hull.size = Vec3(0.3f, 0.4f, l.wheelbase * 0.9f);
-    hull.center = Vec3(0, at.wheelY + 0.35f, 0);
+    hull.size = Vec3(0.3f, kHullTop + kHullBelowAxles, l.wheelbase - 2.0f * (l.wheelRadius + kHullTyreGap));
+    hull.center = Vec3(0, at.wheelY + (kHullTop - kHullBelowAxles) / 2, 0);
 
-    Object& mainBody = addBody(world, t, model, at, paint);
+    BikeLookParts look = buildLook(world, t, model, paint, BikeUse::Ride);
+    Object& mainBody = look.body;
+    Object& front = look.frontWheel;
+    Object& back = look.rearWheel;
+    addCrashCollider(front, l);
+    addCrashCollider(back, l);
     Transform* b = &mainBody.transform();
     Object& tuli = place(world, "tuli", b, Vec3(0.14f, 0.05f, -0.22f));
     flame(world, "backfire", &tuli.transform(), Vec3(0), paint).object().setActive(false);
     ParticleSystem& nitro = flame(world, "nitroflame", b, Vec3(0, 0.12f, -0.3f), paint);
     nitro.object().setActive(false);
 
-    Object& front =
-        wheelModel(world, "AxleFront", "WheelFront", t, Vec3(0, at.wheelY, at.frontZ), l, paint, true);
-    Object& back =
-        wheelModel(world, "AxleBack", "WheelBack", t, Vec3(0, at.wheelY, at.rearZ), l, paint, false);
-    // Where the rear wheel's centre belongs; the fitting of the saved parts moves the wheel onto it.
-    place(world, "takarenkaanpaikka", &t, Vec3(0, at.wheelY, at.rearZ));
     Object& view1 = place(world, "CameraView1", &t, Vec3(-5, 1.0f, 0), Vec3(0, 90, 0));
     Object& view2 = place(world, "CameraView2", &t, Vec3(0, 1.2f, -4), Vec3(10, 0, 0));
 
@@ -233,20 +305,34 @@ Object& buildModel(World& world, const BikeModel& model, const BikePaint& paint,
                               back.transform().parent()->object()};
     bike.bikeParticles.shiftParticle2 = nitro;
     setUpDrive(bike, model, clips, assets);
-    addSounds(world, t, bike, clips);
+    bike.bikeSetting.shiftCentre = Vec3(0, at.wheelY - kMassBelowAxles, 0);
+    addSounds(world, live.transform(), bike, clips);
     return root;
 }
 
 } // namespace
 
+BikeLookParts buildLook(World& world, Transform& root, const BikeModel& model, const BikePaint& paint,
+                        BikeUse use) {
+    const BikeLook& l = model.look;
+    Layout at(model);
+    Object& body = addBody(world, root, model, at, paint, use);
+    // The front axle is the fork's end: it hangs from the body, so a wheelie lifts the front wheel with
+    // the fork, and its sliding leg follows the suspension.
+    Object& front =
+        wheelModel(world, "AxleFront", "WheelFront", body.transform(), frontAxle(l), l, paint, true);
+    float travel = model.tuning.suspensionDistance.value_or(WheelSetting{}.Distance);
+    strut(world, "fork leg", front.transform().parent(), Vec3(0),
+          -forkDirection(l) * (kForkGap + travel + 0.05f), 0.065f, paint.metal);
+    Object& back =
+        wheelModel(world, "AxleBack", "WheelBack", root, Vec3(0, at.wheelY, at.rearZ), l, paint, false);
+    // Where the rear wheel's centre belongs; the fitting of the saved parts moves the wheel onto it.
+    place(world, "takarenkaanpaikka", &root, Vec3(0, at.wheelY, at.rearZ));
+    return {body, front, back};
+}
+
 float restingHeight(const BikeModel& model) {
-    BikeSetting setting;
-    WheelSetting wheel;
-    float springs = model.tuning.springs.value_or(setting.springs);
-    float distance = model.tuning.suspensionDistance.value_or(wheel.Distance);
-    // The drive model keeps the spring's rest point at half travel; each wheel carries half the weight.
-    float compression = 0.5f * distance + model.tuning.mass * 9.81f / 2.0f / springs;
-    return kRootAboveWheels + model.look.wheelRadius + distance - compression;
+    return rootAboveWheels(model) + wheelStand(model);
 }
 
 void registerBikeModels(World& world, std::shared_ptr<const BikePaint> paint) {

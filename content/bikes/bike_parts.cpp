@@ -64,19 +64,18 @@ Object& addSlotted(World& world, Transform* parent, const BikeShape& b, const Bi
     return o;
 }
 
-/// A part holder at `at`: children "variant1" to "variantN", only the first (the stock part) shown.
-struct Holder {
-    const char* name;
-    Primitive primitive;
-    Vec3 size;
-    Vec3 at;
-    Vec3 euler;
-    /// Accent gives every variant its own finish; a painted surface keeps the garage's colour.
-    Surface surface;
-    int variants = kPartVariants;
-};
+} // namespace
 
-void addHolder(World& world, Transform* parent, const Holder& h, const BikePaint& paint) {
+Object& addPiece(World& world, std::string name, Transform* parent, Primitive primitive, Vec3 size, Vec3 at,
+                 Vec3 euler, std::shared_ptr<Material> material, int segments) {
+    Object& o = shape(world, std::move(name), meshOf(primitive, size, segments), std::move(material), parent,
+                      at, euler);
+    if (primitive == Primitive::Sphere)
+        o.transform().setLocalScale(size);
+    return o;
+}
+
+Object& addHolder(World& world, Transform* parent, const Holder& h, const BikePaint& paint) {
     Object& holder = place(world, h.name, parent, h.at, h.euler);
     for (int v = 0; v < h.variants; ++v) {
         Vec3 size = h.size * kVariantSize[v];
@@ -85,7 +84,10 @@ void addHolder(World& world, Transform* parent, const Holder& h, const BikePaint
         Object& part = addPiece(world, "variant" + std::to_string(v + 1), &holder.transform(), h.primitive,
                                 size, Vec3(0), Vec3(0), paint.of(h.surface, v), kVariantSegments[v]);
         part.setActive(v == 0);
+        if (!h.tag.empty())
+            part.setTag(h.tag);
     }
+    return holder;
 }
 
 void addStickers(World& world, Transform* body, const BikeLook& l, const BikePaint& paint) {
@@ -98,17 +100,6 @@ void addStickers(World& world, Transform* body, const BikeLook& l, const BikePai
                           paint.sticker[static_cast<size_t>(i)], &parent.transform(), Vec3(0));
         s.setActive(false);
     }
-}
-
-} // namespace
-
-Object& addPiece(World& world, std::string name, Transform* parent, Primitive primitive, Vec3 size, Vec3 at,
-                 Vec3 euler, std::shared_ptr<Material> material, int segments) {
-    Object& o = shape(world, std::move(name), meshOf(primitive, size, segments), std::move(material), parent,
-                      at, euler);
-    if (primitive == Primitive::Sphere)
-        o.transform().setLocalScale(size);
-    return o;
 }
 
 void addShapes(World& world, Transform* body, const BikeLook& look, const BikePaint& paint) {
@@ -158,7 +149,7 @@ void addWheelParts(World& world, Transform* wheel, const BikeLook& l, const Bike
     Surface rim = front ? Surface::Rim1 : Surface::Rim2;
     addHolder(world, wheel,
               {front ? "parts1" : "parts2", Primitive::Cylinder, Vec3(r * 0.62f, width * 1.1f, 0),
-               Vec3(side, 0, 0), axis, rim},
+               Vec3(side, 0, 0), axis, rim, kPartVariants, "rim"},
               paint);
     if (front)
         addPiece(world, "vannekehaetu", wheel, Primitive::Cylinder, Vec3(r * 0.8f, width * 1.04f, 0),

@@ -18,8 +18,27 @@ inline constexpr int kStickers = 9;
 Object& addPiece(World& world, std::string name, Transform* parent, Primitive primitive, Vec3 size, Vec3 at,
                  Vec3 euler, std::shared_ptr<Material> material, int segments = 16);
 
+/// A part holder `name` at `at` with one child per variant ("variant1" ...), only the first (the stock
+/// part) shown; each variant a little bigger or smaller than the stock part.
+struct Holder {
+    std::string name;
+    Primitive primitive;
+    Vec3 size;
+    Vec3 at;
+    Vec3 euler;
+    /// Accent gives every variant its own finish; a painted surface keeps the garage's colour.
+    Surface surface;
+    int variants = kPartVariants;
+    /// Tag of every variant ("chassis", "body1"), or empty.
+    std::string tag = {};
+};
+Object& addHolder(World& world, Transform* parent, const Holder& h, const BikePaint& paint);
+
 /// Every silhouette piece of the look under the visual body (its origin at the rear axle).
 void addShapes(World& world, Transform* body, const BikeLook& look, const BikePaint& paint);
+
+/// The sticker holder "stickerparent" on the tank's camera side, with the nine stickers switched off.
+void addStickers(World& world, Transform* body, const BikeLook& look, const BikePaint& paint);
 
 /// The holders that hang on the visual body, the sticker holder and the rear wheel's marker.
 void addBodyHolders(World& world, Transform* body, const BikeLook& look, const BikePaint& paint);

@@ -25,6 +25,7 @@ BikeShape piece(std::string name, Primitive p, Vec3 size, Vec3 at, Surface s, st
 BikeModel moped() {
     BikeModel m;
     BikeLook& l = m.look;
+    l.tailLight = true;
     l.kind = BikeKind::Moped;
     l.wheelbase = 1.2f;
     l.wheelRadius = 0.28f;
@@ -42,7 +43,7 @@ BikeModel moped() {
     };
     m.tuning.mass = 1000.0f;
     m.tuning.springs = 80000.0f;
-    m.tuning.maxWheelie = 35.0f;
+    m.tuning.maxWheelie = 100.0f;
     m.tuning.limitForwardSpeed = 70.0f;
     return m;
 }
@@ -72,7 +73,7 @@ BikeModel atv() {
     };
     m.tuning.mass = 1100.0f;
     m.tuning.springs = 90000.0f;
-    m.tuning.maxWheelie = 30.0f;
+    m.tuning.maxWheelie = 60.0f;
     m.tuning.speedWheelie = 20.0f;
     m.tuning.gears = {-9.0f, 10.0f, 7.0f, 5.0f, 3.8f};
     m.tuning.suspensionDistance = 0.25f;
@@ -106,8 +107,8 @@ BikeModel cross() {
     };
     m.tuning.mass = 900.0f;
     m.tuning.springs = 72000.0f;
-    m.tuning.maxWheelie = 50.0f;
-    m.tuning.speedWheelie = 40.0f;
+    m.tuning.maxWheelie = 105.0f;
+    m.tuning.speedWheelie = 55.0f;
     m.tuning.gears = {-10.0f, 11.0f, 7.5f, 5.5f, 4.2f, 3.4f};
     m.tuning.suspensionDistance = 0.25f;
     m.tuning.limitForwardSpeed = 150.0f;
@@ -118,6 +119,7 @@ BikeModel cross() {
 BikeModel chopper() {
     BikeModel m;
     BikeLook& l = m.look;
+    l.tailLight = true;
     l.kind = BikeKind::Chopper;
     l.wheelbase = 1.75f;
     l.wheelRadius = 0.32f;
@@ -141,7 +143,7 @@ BikeModel chopper() {
     };
     m.tuning.mass = 1300.0f;
     m.tuning.springs = 104000.0f;
-    m.tuning.maxWheelie = 25.0f;
+    m.tuning.maxWheelie = 65.0f;
     m.tuning.speedWheelie = 18.0f;
     m.tuning.gears = {-10.0f, 8.0f, 5.5f, 4.0f, 3.0f, 2.4f};
     m.tuning.shiftUpRPM = 3200.0f;
@@ -155,6 +157,7 @@ BikeModel chopper() {
 BikeModel sports() {
     BikeModel m;
     BikeLook& l = m.look;
+    l.tailLight = true;
     l.kind = BikeKind::Sports;
     l.wheelbase = 1.4f;
     l.wheelRadius = 0.31f;
@@ -176,7 +179,7 @@ BikeModel sports() {
     };
     m.tuning.mass = 1100.0f;
     m.tuning.springs = 88000.0f;
-    m.tuning.maxWheelie = 45.0f;
+    m.tuning.maxWheelie = 88.0f;
     m.tuning.speedWheelie = 35.0f;
     m.tuning.gears = {-10.0f, 9.0f, 6.0f, 4.5f, 3.5f, 2.8f, 2.3f};
     m.tuning.shiftUpRPM = 4800.0f;
@@ -189,6 +192,7 @@ BikeModel sports() {
 BikeModel turbine() {
     BikeModel m;
     BikeLook& l = m.look;
+    l.tailLight = true;
     l.kind = BikeKind::Turbine;
     l.wheelbase = 1.6f;
     l.wheelRadius = 0.32f;
@@ -210,7 +214,7 @@ BikeModel turbine() {
     };
     m.tuning.mass = 1250.0f;
     m.tuning.springs = 100000.0f;
-    m.tuning.maxWheelie = 30.0f;
+    m.tuning.maxWheelie = 50.0f;
     m.tuning.speedWheelie = 25.0f;
     m.tuning.gears = {-10.0f, 7.0f, 4.2f, 2.8f, 2.0f};
     m.tuning.shiftUpRPM = 5000.0f;
@@ -246,7 +250,7 @@ BikeModel drag() {
     };
     m.tuning.mass = 1200.0f;
     m.tuning.springs = 96000.0f;
-    m.tuning.maxWheelie = 20.0f;
+    m.tuning.maxWheelie = 25.0f;
     m.tuning.speedWheelie = 15.0f;
     m.tuning.brakePower = 12000.0f;
     m.tuning.gears = {-10.0f, 6.5f, 4.0f, 2.8f, 2.1f, 1.7f};
@@ -307,7 +311,6 @@ void lightBike(BikeModel& m) {
     m.look.kind = BikeKind::Cross;
     dropShape(m.look, "number plate");
     m.tuning.limitForwardSpeed = 80.0f;
-    m.tuning.maxWheelie = 40.0f;
 }
 
 void nakedFighter(BikeModel& m) {

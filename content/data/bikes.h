@@ -59,6 +59,9 @@ struct BikeLook {
     Vec4 helmetColour{0.95f, 0.95f, 0.95f, 1.0f};
     /// The pieces of this model's silhouette.
     std::vector<BikeShape> shapes;
+    /// A road bike's breakable tail light, hung behind the rear wheel where the tail meets the road in
+    /// a tail scratch.
+    bool tailLight = false;
 };
 
 /// The model's drive values; what is left empty keeps the drive model's code default.

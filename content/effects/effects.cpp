@@ -66,7 +66,7 @@ constexpr Vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Vec4 kBacking{0.0f, 0.0f, 0.0f, 0.6f};
 
 const std::array<PopupLook, 4> kPopups{{
-    {"coinprefab", 0, "", {420, 70}, 40, kCoinYellow},
+    {kPopupTemplate, 0, "", {420, 70}, 40, kCoinYellow},
     {"coinprefab2", 0, "Welcome to the garage!", {600, 90}, 44, kWhite},
     {"cointext", 1, "", {560, 200}, 30, kWhite},
     {"paintwarning", 1, "", {520, 70}, 30, kWhite},
@@ -129,10 +129,11 @@ Object& buildDustPuff(World& world, const EffectLooks& looks) {
 // Kinematic and a trigger until it strikes the ground, then a loose part.
 Object& buildTailLight(World& world, const EffectLooks& looks) {
     Object& o =
-        shape(world, "taillight", primitives::box(Vec3(0.12f, 0.06f, 0.04f)), looks.tail, nullptr, Vec3(0));
+        shape(world, kTailLightTemplate, primitives::box(Vec3(kTailLightWidth, kTailLightHeight, 0.04f)),
+              looks.tail, nullptr, Vec3(0));
     o.addComponent<Rigidbody2D>().setKinematic(true);
     auto& box = o.addComponent<BoxCollider2D>();
-    box.size = Vec2(0.12f, 0.06f);
+    box.size = Vec2(kTailLightWidth, kTailLightHeight);
     box.isTrigger = true;
     o.addComponent<taillight>();
     return o;
@@ -176,7 +177,8 @@ void registerEffects(World& world) {
         world.registerTemplate(look.name, [&look](World& w) -> Object& { return buildPopup(w, look); });
     world.registerTemplate("explosion", [looks](World& w) -> Object& { return buildExplosion(w, *looks); });
     world.registerTemplate("dustpuff", [looks](World& w) -> Object& { return buildDustPuff(w, *looks); });
-    world.registerTemplate("taillight", [looks](World& w) -> Object& { return buildTailLight(w, *looks); });
+    world.registerTemplate(kTailLightTemplate,
+                           [looks](World& w) -> Object& { return buildTailLight(w, *looks); });
     world.registerTemplate("flare", [looks](World& w) -> Object& { return buildFlare(w, *looks); });
     world.registerTemplate(
         "pyorii", [looks](World& w) -> Object& { return buildSpinner<pyorii>(w, "pyorii", *looks); });

@@ -1,6 +1,7 @@
 #include "content/rider/ride_crash.h"
 
 #include "content/common/shape.h"
+#include "content/effects/effects.h"
 #include "content/menus/ride_menu.h"
 #include "content/rider/rider_templates.h"
 #include "engine/physics/box_collider.h"
@@ -28,7 +29,7 @@ void setUpSpawner(World& world) {
     bikespawn* s = spawner.getComponent<bikespawn>();
     if (!s)
         s = &spawner.addComponent<bikespawn>();
-    s->coinprefab = "coinprefab";
+    s->coinprefab = kPopupTemplate;
     s->explosion = "explosion";
     s->playerrigid = kRiderRagdoll;
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The garage scene (build index 0).
+#include <memory>
+
+#include "content/bikes/bike_paint.h"
 #include "engine/core/world.h"
 
 namespace ks::content {
 
-/// Builds the garage's objects into `world`.
-void buildGarageScene(World& world);
+/// Registers the garage scene; its bikes paint with the shared `paint`.
+void registerGarageScene(World& world, std::shared_ptr<const BikePaint> paint);
 
 } // namespace ks::content

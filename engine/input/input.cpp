@@ -87,8 +87,12 @@ void Input::beginFrame(World& world) {
     }
     std::fill(std::begin(down_), std::end(down_), false);
     std::fill(std::begin(up_), std::end(up_), false);
-    if (!world.acceptsInput())
+    if (!world.acceptsInput()) {
+        wheel_ = 0.0f;
         return;
+    }
+    wheel_ = pendingWheel_;
+    pendingWheel_ = 0.0f;
 
     auto find = [&](int id) -> Touch* {
         for (Touch& t : touches_)

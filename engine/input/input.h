@@ -93,6 +93,8 @@ public:
     bool getKeyDown(Key k) const { return down_[index(k)] && open(); }
     /// Went up this frame.
     bool getKeyUp(Key k) const { return up_[index(k)]; }
+    /// Notches the mouse wheel turned this frame, away from the player positive (zero on a phone).
+    float wheelDelta() const { return wheel_; }
     /// Accelerometer in g (zero on a desktop).
     Vec3 acceleration() const { return acceleration_; }
     /// Gyroscope rotation rate, radians per second (zero on a desktop).
@@ -111,6 +113,7 @@ public:
     void keyDown(Key k);
     void keyUp(Key k);
     void setScreen(int width, int height, float dpi);
+    void wheel(float notches) { pendingWheel_ += notches; }
     void setMotion(Vec3 acceleration, Vec3 gyro);
 
     /// Turns the events fed since the last frame into this frame's state.
@@ -133,6 +136,8 @@ private:
     bool held_[static_cast<size_t>(Key::Count)] = {};
     bool down_[static_cast<size_t>(Key::Count)] = {};
     bool up_[static_cast<size_t>(Key::Count)] = {};
+    float wheel_ = 0.0f;
+    float pendingWheel_ = 0.0f;
     Vec3 acceleration_{0, 0, 0};
     Vec3 gyro_{0, 0, 0};
     int width_ = 1280;

@@ -126,6 +126,10 @@ struct WheelContact {
     float travel = 0.0f;
     float forwardSlip = 0.0f;
     float sidewaysSlip = 0.0f;
+    /// The ground is in reach within the step: the strut may not close on it beyond full compression,
+    /// `toStop` metres away (negative when already past it).
+    bool stops = false;
+    float toStop = 0.0f;
 };
 
 /// A pair of colliders touching or overlapping in one step, keyed by creation order.
@@ -209,6 +213,7 @@ struct PhysicsWorld::Impl {
     void prepareWheels();
     void stepWheels(float dt);
     WheelContact touchGround(WheelCollider& w, BodyRecord& b, float dt);
+    void bumpStop(WheelContact& c, float dt);
     void turnWheel(WheelContact& c, float h);
     bool holdsStill(WheelContact& c, float groundSpeed);
     void rollAgainst(WheelContact& c, float groundSpeed);

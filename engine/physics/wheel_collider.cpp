@@ -42,10 +42,38 @@ float WheelFrictionCurve::limit(float slip) const {
     return std::fabs(slip) <= extremumSlip ? extremumValue * stiffness : evaluate(slip);
 }
 
+bool WheelCollider::isGrounded() const {
+    WheelHit ignored;
+    return stepped_ ? grounded_ : probe(ignored);
+}
+
 bool WheelCollider::getGroundHit(WheelHit& hit) const {
+    if (!stepped_)
+        return probe(hit);
     if (!grounded_)
         return false;
     hit = hit_;
+    return true;
+}
+
+WheelCollider::GroundRay WheelCollider::groundRay() const {
+    const Transform& t = transform();
+    Vec3 up = t.rotation() * kUp;
+    return {t.position() + up * radius, -up, suspensionDistance + 2.0f * radius, radius};
+}
+
+bool WheelCollider::probe(WheelHit& hit) const {
+    PhysicsWorld* physics = PhysicsWorld::of(world());
+    if (!physics || !enabled())
+        return false;
+    GroundRay ray = groundRay();
+    auto found = physics->raycast(ray.from, ray.direction, ray.length, {physics->bodyAbove(*this), false});
+    if (!found)
+        return false;
+    hit = WheelHit{};
+    hit.point = found->point;
+    hit.normal = found->normal;
+    hit.collider = found->collider;
     return true;
 }
 
@@ -68,6 +96,7 @@ void WheelCollider::onEnable() {
 
 void WheelCollider::onDisable() {
     grounded_ = false;
+    stepped_ = false;
     if (PhysicsWorld* physics = PhysicsWorld::of(world()))
         physics->detach(*this);
 }
@@ -77,6 +106,7 @@ void WheelCollider::stepped(float spin, float spinAngle, float travel, bool grou
     spinAngle_ = spinAngle;
     travel_ = travel;
     grounded_ = grounded;
+    stepped_ = true;
     hit_ = hit;
     rpm_ = spin * (60.0f / 6.28318531f);
 }

@@ -75,9 +75,11 @@ public:
 
     /// Signed spin, revolutions per minute (positive rolling forward).
     float rpm() const { return rpm_; }
-    /// Whether the wheel touched the ground in the last physics step.
-    bool isGrounded() const { return grounded_; }
-    /// The last step's ground contact; false when the wheel is in the air.
+    /// Whether the wheel touched the ground in the last physics step; before its first step, whether
+    /// it touches it where it stands now (a new bike is not taken for one in the air).
+    bool isGrounded() const;
+    /// The last step's ground contact (before the first step, the present one, without load or slip);
+    /// false when the wheel is in the air.
     bool getGroundHit(WheelHit& hit) const;
     /// The wheel's centre and rotation (spin and steer included) for its visual model.
     void getWorldPose(Vec3& position, Quat& rotation) const;
@@ -92,17 +94,29 @@ public:
     float spin() const { return spin_; }
     /// Spin angle, radians in [0, 2 pi).
     float spinAngle() const { return spinAngle_; }
+    /// The ray along which the wheel finds the ground: from the top of the tyre at full compression
+    /// (`lift` metres above the origin) down through the travel and the tyre, so a tyre that has sunk
+    /// into the ground still finds it (a ray that starts inside a collider finds nothing).
+    struct GroundRay {
+        Vec3 from;
+        Vec3 direction;
+        float length;
+        float lift;
+    };
+    GroundRay groundRay() const;
     /// Stores one step's result; `travel` is how far the wheel hangs below the origin, metres.
     void stepped(float spin, float spinAngle, float travel, bool grounded, const WheelHit& hit);
     /// Warns once per kind of bad value until the values are usable again.
     bool checkValues(bool hasBody);
 
 private:
+    bool probe(WheelHit& hit) const;
     float spin_ = 0.0f;
     float spinAngle_ = 0.0f;
     float rpm_ = 0.0f;
     float travel_ = 0.0f;
     bool grounded_ = false;
+    bool stepped_ = false;
     bool warned_ = false;
     WheelHit hit_;
 };

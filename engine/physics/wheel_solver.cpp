@@ -14,6 +14,8 @@ namespace {
 
 /// Sub-steps of the tyre and spin per physics step.
 constexpr int kSubSteps = 4;
+/// Rounds of the bottomed struts' pushes per step.
+constexpr int kBumpPasses = 4;
 /// Speeds below this (m/s) do not shrink the slip's denominator further.
 constexpr float kSlipFloor = 1.0f;
 constexpr float kTwoPi = 6.28318531f;
@@ -62,6 +64,14 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
     contacts.clear();
     for (auto& [w, b] : wheelBodies)
         contacts.push_back(touchGround(*w, *b, dt));
+    // Struts that would pass full compression within the step push in turn until none does: one
+    // wheel's stop turns the body and would drive the other wheel's point into the road.
+    for (int i = 0; i < kBumpPasses; ++i)
+        for (WheelContact& c : contacts)
+            if (c.stops)
+                bumpStop(c, dt);
+    for (WheelContact& c : contacts)
+        c.subLoad = c.load * (dt / kSubSteps);
     float h = dt / kSubSteps;
     for (int i = 0; i < kSubSteps; ++i)
         for (WheelContact& c : contacts)
@@ -79,7 +89,6 @@ WheelContact PhysicsWorld::Impl::touchGround(WheelCollider& w, BodyRecord& b, fl
     c.wheel = &w;
     c.body = &b;
     const Transform& t = w.transform();
-    Vec3 origin = t.position();
     Quat rotation = t.rotation();
     Vec3 up = rotation * kUp;
     float r = w.radius;
@@ -90,19 +99,28 @@ WheelContact PhysicsWorld::Impl::touchGround(WheelCollider& w, BodyRecord& b, fl
     c.moves = !b.kinematic && b.body->isActive();
     c.travel = d;
 
-    std::optional<RaycastHit> hit = cast(origin, -up, d + r, RaycastOptions{b.rigidbody, false});
+    // The ray looks as much further as the wheel falls in this step, so a fast landing is met in time.
+    WheelCollider::GroundRay ray = w.groundRay();
+    float falling = std::max(0.0f, -glm::dot(b.startPointVelocity(t.position()), up));
+    std::optional<RaycastHit> hit =
+        cast(ray.from, ray.direction, ray.length + falling * dt, RaycastOptions{b.rigidbody, false});
     if (!hit)
         return c;
-    c.grounded = true;
     c.hit = *hit;
     c.normal = hit->normal;
     c.ground = hit->rigidbody ? recordOf(hit->rigidbody) : nullptr;
-    c.travel = std::clamp(hit->distance - r, 0.0f, d);
+    float below = hit->distance - ray.lift; // from the origin down to the ground; negative when above it
+    c.toStop = below - r;
+    c.stops = c.moves;
+    if (below > d + r)
+        return c; // reaches the ground only within this step: its strut may have to stop, nothing more
+    c.grounded = true;
+    c.travel = std::clamp(below - r, 0.0f, d);
     Vec3 p = hit->point;
 
     // Suspension: a spring about the rest point and a damper no stronger than stops it in one step.
     // The damper reads the velocity from before this step's forces, so it does not fight gravity.
-    float compression = d + r - hit->distance;
+    float compression = d + r - below;
     Vec3 before = b.startPointVelocity(p) - (c.ground ? c.ground->startPointVelocity(p) : Vec3(0));
     float speed = -glm::dot(before, up);
     float spring = w.suspensionSpring.spring * (compression - w.suspensionSpring.targetPosition * d);
@@ -124,8 +142,25 @@ WheelContact PhysicsWorld::Impl::touchGround(WheelCollider& w, BodyRecord& b, fl
     c.side = glm::cross(c.normal, c.along);
     c.alongInverse = c.moves ? b.inverseMassAlong(p, c.along) : 0.0f;
     c.sideInverse = c.moves ? b.inverseMassAlong(p, c.side) : 0.0f;
-    c.subLoad = c.load * (dt / kSubSteps);
     return c;
+}
+
+// At full compression the strut is solid: it closes on the ground no faster than brings it there by
+// the end of the step, with the velocity as the other wheels' pushes left it, so two wheels landing
+// together do not each stop the whole body.
+void PhysicsWorld::Impl::bumpStop(WheelContact& c, float dt) {
+    BodyRecord& b = *c.body;
+    Vec3 p = c.hit.point;
+    Vec3 relative = b.pointVelocity(p) - (c.ground ? c.ground->pointVelocity(p) : Vec3(0));
+    float closing = -glm::dot(relative, c.normal);
+    float allowed = std::max(c.toStop, 0.0f) / dt; // what brings the strut just to full compression
+    float inverse = b.inverseMassAlong(p, c.normal);
+    if (!(closing > allowed) || !(inverse > 0.0f))
+        return;
+    float j = (closing - allowed) / inverse;
+    b.applyImpulse(c.normal * j, p);
+    if (c.grounded)
+        c.load += j / dt; // the tyre is pressed the harder
 }
 
 void PhysicsWorld::Impl::turnWheel(WheelContact& c, float h) {

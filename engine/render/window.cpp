@@ -124,6 +124,10 @@ bool Window::pollEvents(Input* input, const std::function<void(std::string)>& on
             if (e.button.button == SDL_BUTTON_LEFT)
                 input->pointerUp(0);
             break;
+        case SDL_MOUSEWHEEL:
+            input->wheel(
+                static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             feedKey(*input, e.key);

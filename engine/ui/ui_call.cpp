@@ -29,6 +29,10 @@ void runCall(World& world, const UiCall& call, const Value& controlValue) {
         return;
     }
     const Value& arg = kindOf(call.argument) == Kind::None ? controlValue : call.argument;
+    if (call.method == kSetActive && std::holds_alternative<bool>(arg)) {
+        target->setActive(std::get<bool>(arg));
+        return;
+    }
     target->sendMessage(call.method, arg);
 }
 

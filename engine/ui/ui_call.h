@@ -30,6 +30,10 @@ struct UiCall {
     static UiCall onNamed(std::string targetName, std::string method, Value argument = {});
 };
 
+/// The one method every object answers: with a bool argument it switches the object on or off (how a
+/// scene shows and hides a confirmation panel without a component of its own).
+inline constexpr const char* kSetActive = "SetActive";
+
 /// Runs a call the way a message is sent: every component of the target that registers the method
 /// gets it. A missing target or method is logged; nothing throws.
 void runCall(World& world, const UiCall& call, const Value& controlValue = {});

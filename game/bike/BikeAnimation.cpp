@@ -125,6 +125,14 @@ void BikeAnimation::throwWheels() {
     back.transform().setParent(nullptr, true);
     Rigidbody& frontBody = front.addComponent<Rigidbody>();
     Rigidbody& backBody = back.addComponent<Rigidbody>();
+    // They come off moving with the bike and weigh what their wheel colliders weighed: a light part that
+    // stopped dead would be run over and pressed into the road by the bike's body.
+    Vec3 carried = bikeRigidbody ? bikeRigidbody->velocity() : Vec3(0);
+    for (Rigidbody* wheel : {&frontBody, &backBody}) {
+        wheel->setVelocity(carried);
+        if (BikeControl* bike = BikeScript.peek())
+            wheel->mass = bike->bikeWheels.setting.Weight;
+    }
     Vec3 push = transform().right() * kWheelPush;
     backBody.addForce(push);
     frontBody.addForce(push);

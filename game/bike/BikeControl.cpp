@@ -240,6 +240,7 @@ Routine BikeControl::findParts() {
 // ---- every frame -------------------------------------------------------------------------------
 
 void BikeControl::update() {
+    noteCrash();
     tyreNeedleAndEngineText();
     headingLock();
     brakeFlag();
@@ -289,6 +290,7 @@ void BikeControl::fallCheck() {
 // ---- every fixed step --------------------------------------------------------------------------
 
 void BikeControl::fixedUpdate() {
+    noteCrash();
     backfireCoolDown();
     if (alko == 0)
         heldAtStartLine();

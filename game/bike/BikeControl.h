@@ -299,6 +299,7 @@ private:
     void forwardPush();
     void measureSpeed();
     void tailAndWheelieScore();
+    void forgetStunts();
     void tailScratch();
     void wheelieCrash();
     void wheelieMetres();
@@ -360,6 +361,10 @@ private:
     float wheelFeedback_ = 0.0f;
     /// The finish line counts once per bike, and a bike lives for one heat.
     bool finished_ = false;
+    /// Set for good once the crash entry has run: `crash` itself lasts one frame, but a bike whose
+    /// rider has fallen keeps its thrown wheels solid and scores no more.
+    bool riderDown_ = false;
+    void noteCrash() { riderDown_ = riderDown_ || crash; }
 };
 
 } // namespace ks

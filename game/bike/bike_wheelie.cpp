@@ -88,6 +88,8 @@ void BikeControl::speedRecords() {
 // ---- every fixed step --------------------------------------------------------------------------
 
 void BikeControl::tailAndWheelieScore() {
+    if (riderDown_)
+        return forgetStunts(); // a fallen rider earns nothing more
     tailScratch();
     wheelieCrash();
     if (Wheelie > kWheelieStart)
@@ -111,6 +113,13 @@ void BikeControl::tailScratch() {
     mytimetail = 0.0f; // paid before the pop-up, so a failing pop-up cannot pay twice
     payCoins(won);
     coinPopup("spawnstuntcoins5", static_cast<float>(won));
+}
+
+void BikeControl::forgetStunts() {
+    mytime = 0.0f;
+    mytimetail = 0.0f;
+    tailtoground = 0;
+    eturengasoliylhaal = 0;
 }
 
 void BikeControl::wheelieCrash() {

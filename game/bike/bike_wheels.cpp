@@ -133,15 +133,18 @@ void BikeControl::wheelStep(int index, WheelComponent& w) {
     w.axle->transform().setLocalPosition(axlePos);
 }
 
+// From the crash on, the wheel models' own colliders take over for good: a wheel thrown off keeps
+// colliding with the road, and the bike no longer stands on wheel colliders it has lost.
 void BikeControl::crashSwitch(WheelComponent& w) {
-    w.collider->setEnabled(!crash);
+    bool down = crash || riderDown_;
+    w.collider->setEnabled(!down);
     if (Collider* own = w.wheel->getComponent<Collider>())
-        own->setEnabled(crash);
+        own->setEnabled(down);
 }
 
 void BikeControl::brakesAndSlip(int index, WheelComponent& w) {
     if (brake) {
-        if (alko == 0 && index == 1)
+        if (alko == 0 && index == 1 && !riderDown_)
             w.wheel->transform().rotate(kRight, motorRPM * -0.01f);
         if (accel < 0.0f || index == 1)
             brakingBlock(w);
@@ -178,7 +181,8 @@ void BikeControl::leanFlag() {
 }
 
 void BikeControl::spinWheel(WheelComponent& w) {
-    if (brake)
+    // A wheel thrown off in the crash is a loose part: turning it by hand would teleport its body.
+    if (brake || riderDown_)
         return;
     w.rotation = normalizeAngle(w.rotation + World::kFixedStep * w.collider->rpm() * 360.0f / 60.0f);
     w.wheel->transform().setLocalRotation(angleAxis(w.rotation, kRight));
@@ -216,8 +220,10 @@ void BikeControl::setSkidmarks(WheelComponent& w, bool on) {
 Object& BikeControl::wheelParticle(int index, WheelComponent& w) {
     Handle<Object>& slot = Particle[static_cast<size_t>(index)];
     if (!slot) {
+        // Under the bike's live parts (its child 0), which a pause switches off with the sounds.
+        Transform* parent = transform().childCount() > 0 ? &transform().child(0) : &transform();
         Object& p = world().instantiate(bikeParticles.brakeParticlePrefab, w.wheel->transform().position(),
-                                        Quat(1, 0, 0, 0), &transform());
+                                        Quat(1, 0, 0, 0), parent);
         p.setName("WheelParticle");
         p.addComponent<AudioSource>();
         slot = p;

@@ -30,14 +30,28 @@ void showoptions2::start() {
 // The cases of each action by number; the garage's cases join these tables with their menus.
 std::span<const showoptions2::Case> showoptions2::openCases() {
     static constexpr Case cases[] = {
-        {11, &showoptions2::pauseRide},
+        {1, &showoptions2::openLeague},         {2, &showoptions2::openParts},
+        {3, &showoptions2::openPaint},          {4, &showoptions2::openUpgrades},
+        {8, &showoptions2::openName},           {9, &showoptions2::startFreeRide},
+        {10, &showoptions2::openStandings},     {11, &showoptions2::pauseRide},
+        {12, &showoptions2::startFreeRideHere}, {13, &showoptions2::startDailyEvent},
+        {77, &showoptions2::closeEverything},   {112, &showoptions2::startStoredRide},
+        {222, &showoptions2::openSell},         {1011, &showoptions2::openStatsTab},
+        {1122, &showoptions2::openCustomTab},   {1123, &showoptions2::openRaceTab},
+        {10111, &showoptions2::openSettings},
     };
     return cases;
 }
 
 std::span<const showoptions2::Case> showoptions2::closeCases() {
     static constexpr Case cases[] = {
-        {11, &showoptions2::resumeRide},
+        {1, &showoptions2::clickOnly},          {2, &showoptions2::closeParts},
+        {3, &showoptions2::closePaint},         {4, &showoptions2::closeUpgrades},
+        {5, &showoptions2::closeStatsWindow},   {6, &showoptions2::closeRanking},
+        {8, &showoptions2::closeName},          {11, &showoptions2::resumeRide},
+        {12, &showoptions2::closeOverlay},      {15, &showoptions2::closeLeague},
+        {16, &showoptions2::closeList},         {222, &showoptions2::closeSell},
+        {2222, &showoptions2::closeFullSeries}, {10111, &showoptions2::closeSettings},
     };
     return cases;
 }

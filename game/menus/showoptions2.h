@@ -49,6 +49,39 @@ private:
     void dispatch(std::span<const Case> cases);
     void pauseRide();
     void resumeRide();
+
+    // The garage's open cases.
+    void openLeague();
+    void openStandings();
+    void openParts();
+    void openPaint();
+    void openUpgrades();
+    void openName();
+    void openSell();
+    void openStatsTab();
+    void openCustomTab();
+    void openRaceTab();
+    void openSettings();
+    void closeEverything();
+    void startFreeRide();
+    void startFreeRideHere();
+    void startDailyEvent();
+    void startStoredRide();
+    void firstLeagueOpening();
+    // The garage's close cases.
+    void clickOnly();
+    void closeParts();
+    void closePaint();
+    void closeUpgrades();
+    void closeStatsWindow();
+    void closeRanking();
+    void closeName();
+    void closeOverlay();
+    void closeLeague();
+    void closeList();
+    void closeSell();
+    void closeFullSeries();
+    void closeSettings();
 };
 
 } // namespace ks

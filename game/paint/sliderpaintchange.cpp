@@ -1,6 +1,7 @@
 #include "game/paint/sliderpaintchange.h"
 
 #include "engine/core/guarded.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "game/common/keys.h"
 
@@ -11,7 +12,12 @@ using keys::Surface;
 using keys::Tuning;
 
 void sliderpaintchange::describe(Describe<sliderpaintchange>& d) {
-    d.name("sliderpaintchange").method("alustavarit", &sliderpaintchange::alustavarit);
+    d.name("sliderpaintchange")
+        .field("moponumero", &sliderpaintchange::moponumero)
+        .field("specialpaint", &sliderpaintchange::specialpaint)
+        .field("sticker", &sliderpaintchange::sticker)
+        .method("alustavarit", &sliderpaintchange::alustavarit)
+        .method("loadmopedcolors", &sliderpaintchange::loadmopedcolors);
 }
 
 void sliderpaintchange::start() {
@@ -71,6 +77,45 @@ void sliderpaintchange::firstRunName(PreferenceStore& prefs) {
 // The name menu's label; a garage built without it still gets its saved game.
 void sliderpaintchange::showName(const std::string& name) {
     guarded([&] { world().require("nametext").requireComponent<Text>().text = name; });
+}
+
+void sliderpaintchange::loadmopedcolors() {
+    loadColours();
+    specialpaint = world().prefs().getInt(keys::paintMopo(moponumero));
+    sticker = world().prefs().getInt(keys::stickerMopo(moponumero));
+    showSpecialPaint();
+    showSticker();
+}
+
+// Saved as red, blue, green; drawn as red, green, blue.
+void sliderpaintchange::loadColours() {
+    const std::pair<Surface, Material*> surfaces[] = {
+        {Surface::Chassis, chassismaterial.get()}, {Surface::Rim1, vanne1material.get()},
+        {Surface::Rim2, vanne2material.get()},     {Surface::Body, bodymaterial.get()},
+        {Surface::Seat, seatmaterial.get()},
+    };
+    const PreferenceStore& prefs = world().prefs();
+    for (auto [surface, material] : surfaces) {
+        if (!material)
+            continue;
+        auto c = [&](int component) { return prefs.getFloat(keys::colour(moponumero, surface, component)); };
+        material->colour = Vec4(c(1), c(3), c(2), 1.0f);
+    }
+}
+
+void sliderpaintchange::showSpecialPaint() {
+    if (specialpaint < 1 || specialpaint > 16)
+        return;
+    const auto& paint = specialpaints[static_cast<std::size_t>(specialpaint)];
+    for (Object* o : world().findAllWithTag("body1"))
+        if (auto* r = o->getComponent<MeshRenderer>())
+            r->setMaterial(paint);
+}
+
+void sliderpaintchange::showSticker() {
+    if (sticker < 1 || sticker > 9)
+        return;
+    world().require("stickerparent").transform().child(sticker - 1).object().setActive(true);
 }
 
 } // namespace ks

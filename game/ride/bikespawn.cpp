@@ -23,6 +23,9 @@ void bikespawn::describe(Describe<bikespawn>& d) {
         .field("coinprefab", &bikespawn::coinprefab)
         .field("explosion", &bikespawn::explosion)
         .field("playerrigid", &bikespawn::playerrigid)
+        .field("coinprefab2", &bikespawn::coinprefab2)
+        .field("ismanual", &bikespawn::ismanual)
+        .field("olimanual", &bikespawn::olimanual)
         .method("restartmopo", &bikespawn::restartmopo)
         .method("makeloading", &bikespawn::makeloading)
         .method("changeparts", &bikespawn::changeparts)
@@ -39,7 +42,12 @@ void bikespawn::describe(Describe<bikespawn>& d) {
         .method("spawnstuntcoins3", &bikespawn::spawnstuntcoins3)
         .method("createexplosion", &bikespawn::createexplosion)
         .method("createenemyexplosion", &bikespawn::createenemyexplosion)
-        .method("createrigid", &bikespawn::createrigid);
+        .method("createrigid", &bikespawn::createrigid)
+        .method("newplayergarage", &bikespawn::newplayergarage)
+        .method("activatemanual", &bikespawn::activatemanual)
+        .method("resetcareer", &bikespawn::resetcareer)
+        .method("givemoney", &bikespawn::givemoney)
+        .method("day100", &bikespawn::day100);
 }
 
 void bikespawn::spawncoins() {

@@ -58,6 +58,12 @@ public:
     std::string coinprefab;
     std::string explosion;
     std::string playerrigid;
+    /// Template of the welcome pop-up of the first garage visit; set in the scene.
+    std::string coinprefab2;
+    /// The gearbox mode after the last switch: 1 manual, 0 automatic.
+    int ismanual = 0;
+    /// 1 once a career reset has found manual mode; never set back.
+    int olimanual = 0;
 
     void start() override;
 
@@ -86,6 +92,17 @@ public:
     void spawncoinslap();
     void spawncoinswheelie();
     void spawnstuntcoins3();
+    /// The first garage visit: a generated "Gamer" name in the name menu and the saved game, and the
+    /// welcome pop-up.
+    void newplayergarage();
+    /// Switches the gearbox between manual and automatic and names the new mode on "manualtext".
+    void activatemanual();
+    /// Erases the saved game (keeping a manual gearbox) and opens the garage as on a first run.
+    void resetcareer();
+    /// Setters of saved values that no control is bound to.
+    void givemoney();
+    void day100();
+
     /// An explosion at the player's bike "mopo".
     void createexplosion();
     /// An explosion at "enemyplacee" that then travels with "enemy".

@@ -171,9 +171,11 @@ TEST_F(Cli, WithoutADisplayTheWindowedGameRunsHeadless) {
 }
 
 TEST_F(Cli, SetValuesAppearInTheDumpWithTheirKinds) {
-    // "varit" marks the save as set up, so the garage's first-run defaults leave the others alone.
-    auto r = headless({"--seconds", "0", "--dump", "--set", "int:varit=1", "--set", "int:coins=1234", "--set",
-                       "float:besttime8=12.5", "--set", "string:myname=Rider One"});
+    // "varit" and "newplayergarages" mark the save as set up and the first garage visit as done, so the
+    // garage's first-run defaults and first-visit name leave the others alone.
+    auto r = headless({"--seconds", "0", "--dump", "--set", "int:varit=1", "--set", "int:newplayergarages=1",
+                       "--set", "int:coins=1234", "--set", "float:besttime8=12.5", "--set",
+                       "string:myname=Rider One"});
     ASSERT_EQ(r.code, 0) << r.err;
     Json doc = Json::parse(r.out);
     EXPECT_EQ(doc["save"]["coins"], Json::parse(R"({"kind": "int", "value": 1234})"));

@@ -56,6 +56,7 @@ struct DriveScene {
     World world;
     PhysicsWorld* physics = nullptr;
     Object* bikeObject = nullptr;
+    Object* liveParts = nullptr;
     BikeControl* bike = nullptr;
     Rigidbody* body = nullptr;
     Text* message = nullptr;
@@ -147,24 +148,27 @@ struct DriveScene {
         body = &b.addComponent<Rigidbody>();
         body->mass = kMass;
         body->constraints = FreezeRotationX | FreezeRotationY | FreezePositionZ;
+        liveParts = &child(b, "liveparts", {0, 0, 0}); // child 0, as on the models
         bike = &b.addComponent<BikeControl>();
         BikeControl& c = *bike;
         c.bikeSetting.MainBody = child(b, "body", {0, 0.2f, 0});
         c.bikeWheels.setting.Weight = kWheelWeight;
         c.bikeSetting.hitGround = {
-            HitGround{"street", true, synth::beep("skid"), synth::beep("roll"), {1, 0, 0, 1}}};
+            // A skid long enough not to end between two looks at it.
+            HitGround{
+                "street", true, synth::beep("skid", {.seconds = 3.0f}), synth::beep("roll"), {1, 0, 0, 1}}};
         c.bikeWheels.wheels.AxleFront = child(b, "forkFront", {0, -0.3f, 0.7f});
         c.bikeWheels.wheels.AxleBack = child(b, "swingBack", {0, -0.3f, -0.7f});
         c.bikeWheels.wheels.wheelFront = child(*c.bikeWheels.wheels.AxleFront, "wheelFront", {0, 0, 0});
         c.bikeWheels.wheels.wheelBack = child(*c.bikeWheels.wheels.AxleBack, "wheelBack", {0, 0, 0});
         c.bikeWheels.wheels.wheelFront->addComponent<SphereCollider>().radius = 0.3f;
         c.bikeWheels.wheels.wheelBack->addComponent<SphereCollider>().radius = 0.3f;
-        c.bikeSounds.IdleEngine = sound(b, "idle", false);
-        c.bikeSounds.LowEngine = sound(b, "low", false);
-        c.bikeSounds.HighEngine = sound(b, "high", false);
-        c.bikeSounds.lowCrash = sound(b, "crash", true);
-        c.bikeSounds.nitro = sound(b, "nitro", true);
-        c.bikeSounds.switchGear = sound(b, "gear", true);
+        c.bikeSounds.IdleEngine = sound(*liveParts, "idle", false);
+        c.bikeSounds.LowEngine = sound(*liveParts, "low", false);
+        c.bikeSounds.HighEngine = sound(*liveParts, "high", false);
+        c.bikeSounds.lowCrash = sound(*liveParts, "crash", true);
+        c.bikeSounds.nitro = sound(*liveParts, "nitro", true);
+        c.bikeSounds.switchGear = sound(*liveParts, "gear", true);
         c.bikeParticles.shiftParticle2 = child(b, "flame", {0, 0, -1}).addComponent<ParticleSystem>();
         c.bikeParticles.brakeParticlePrefab = wheelParticles;
     }

@@ -238,7 +238,8 @@ TEST(Wheelie, ATailScratchInsideAWheeliePaysBothAndShowsTheScratch) {
     EXPECT_NEAR(s.spawn->calls.back().coins, perStep * 31 * 9.9f, 1e-2f) << "scratch metres included";
 }
 
-TEST(Wheelie, AWheelieEndedByACrashIsStillPaid) {
+// A fallen rider earns nothing: neither the wheelie the crash ended nor a tail scratch after it.
+TEST(Wheelie, NothingIsScoredOrPaidAfterTheRidersFall) {
     ScoringScene s;
     s.steps(1);
     s.setSpeed(50);
@@ -246,8 +247,15 @@ TEST(Wheelie, AWheelieEndedByACrashIsStillPaid) {
     s.bike->crash = true;
     s.steps(2);
     EXPECT_EQ(s.bike->Wheelie, 0.0f);
-    EXPECT_EQ(s.spawn->count("spawncoins"), 1);
-    EXPECT_GT(s.coinsSaved(), 0);
+    EXPECT_EQ(s.spawn->count("spawncoins"), 0);
+    EXPECT_EQ(s.coinsSaved(), 0);
+    s.bike->crash = false; // the rider's frame hook clears it; the fall stays
+    s.holdWheelie(90, 20);
+    s.holdWheelie(0, 2);
+    EXPECT_EQ(s.bike->mytime, 0.0f);
+    EXPECT_EQ(s.bike->mytimetail, 0.0f);
+    EXPECT_TRUE(s.spawn->calls.empty());
+    EXPECT_EQ(s.coinsSaved(), 0);
 }
 
 TEST(Wheelie, AWheelieOfHalfAMillionMetresIsNeverPaid) {

@@ -138,9 +138,14 @@ TEST(PauseTest, MenuSwitchNumbersWithoutACaseDoNothing) {
     RideScene ride;
     ride.frame();
     showoptions2& button = ride.world.require("pausebutton").requireComponent<showoptions2>();
-    for (int number : {9, 13, 0, -1}) {
+    // 9 and 13 start rides from the garage's open action; its close action has no such cases.
+    for (int number : {7, 14, 0, -1}) {
         button.shownumber = number;
         button.showopti();
+        button.hideoptions();
+    }
+    for (int number : {9, 13}) {
+        button.shownumber = number;
         button.hideoptions();
     }
     EXPECT_EQ(ride.world.timeScale(), 1.0f);

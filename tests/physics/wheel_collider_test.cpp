@@ -140,7 +140,68 @@ TEST_F(WheelColliderTest, DisabledWheelsLetTheBodyDown) {
     EXPECT_NEAR(bike.root->transform().position().y, 0.15f, 0.02f) << "the body's own box meets the road";
     bike.front->setEnabled(true);
     bike.rear->setEnabled(true);
-    EXPECT_FALSE(bike.front->isGrounded()) << "its origin sank into the road: no ray can start there";
+    EXPECT_TRUE(bike.front->isGrounded()) << "its origin sank into the road, but its tyre still touches it";
+    steps(150);
+    EXPECT_NEAR(bike.root->transform().position().y, restingHeight(bike), 0.01f) << "the wheels lift it back";
+    EXPECT_TRUE(bike.rear->isGrounded());
+}
+
+// However hard and however tilted a landing, the wheels keep finding the road they touch, and stop the
+// body before their centres reach it.
+TEST_F(WheelColliderTest, LandingsFromAnyHeightAndPitchKeepTheWheelsOnTheRoad) {
+    struct Case {
+        float height;
+        float pitch;
+        float fallSpeed;
+    };
+    for (Case c : {Case{2.0f, 0.0f, 0.0f}, Case{3.0f, 15.0f, 0.0f}, Case{1.0f, -20.0f, 8.0f},
+                   Case{0.6f, 0.0f, 14.0f}}) {
+        World w;
+        PhysicsWorld& physics = w.addSystem(std::make_unique<PhysicsWorld>());
+        (void)physics;
+        Object& road = w.create("street");
+        road.setTag("street");
+        road.transform().setPosition({0, -0.5f, 0});
+        road.addComponent<BoxCollider>().size = {2000, 1, 20};
+        Bike b = makeBike(w, {0, restingHeight(bike) + c.height, 0});
+        b.root->transform().setEulerAngles({c.pitch, 90, 0}); // nose down for a positive pitch
+        b.body->setVelocity({0, -c.fallSpeed, 0});
+        float lowest = 1e9f;
+        int groundedSteps = 0;
+        for (int i = 0; i < 250; ++i) {
+            w.frame(World::kFixedStep);
+            for (WheelCollider* wheel : {b.front, b.rear}) {
+                Vec3 centre;
+                Quat spin;
+                wheel->getWorldPose(centre, spin);
+                lowest = std::min(lowest, centre.y);
+            }
+            groundedSteps = b.front->isGrounded() && b.rear->isGrounded() ? groundedSteps + 1 : 0;
+        }
+        EXPECT_GT(lowest, 0.0f) << "drop " << c.height << " pitch " << c.pitch
+                                << ": a wheel centre went under";
+        EXPECT_GE(groundedSteps, 100)
+            << "drop " << c.height << " pitch " << c.pitch << ": not back on both wheels";
+        EXPECT_NEAR(b.root->transform().position().y, restingHeight(bike), 0.01f)
+            << "drop " << c.height << " pitch " << c.pitch;
+    }
+}
+
+// A wheel built where it stands on the road knows it before the first step, so a new bike is not given
+// the push of one in the air.
+TEST_F(WheelColliderTest, ANewWheelOnTheRoadIsGroundedBeforeItsFirstStep) {
+    World w;
+    w.addSystem(std::make_unique<PhysicsWorld>());
+    Object& road = w.create("street");
+    road.transform().setPosition({0, -0.5f, 0});
+    road.addComponent<BoxCollider>().size = {200, 1, 20};
+    Bike b = makeBike(w, {0, restingHeight(bike), 0});
+    WheelHit hit;
+    ASSERT_TRUE(b.front->getGroundHit(hit));
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+    EXPECT_EQ(hit.collider->object().name(), "street");
+    b.root->transform().setPosition({0, 5.0f, 0});
+    EXPECT_FALSE(b.rear->isGrounded()) << "lifted well clear of the road";
 }
 
 } // namespace

@@ -1,0 +1,342 @@
+#include "content/garage/garage_canvas.h"
+
+#include <string>
+
+#include "content/bikes/bike_paint.h"
+#include "content/common/sprites.h"
+#include "content/data/garage_bikes.h"
+#include "content/garage/garage_ui.h"
+#include "content/garage/garage_upgrades.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "game/garage/graphics/garageshadow.h"
+#include "game/garage/names.h"
+#include "game/garage/parts/saveparts.h"
+#include "game/garage/parts/selectglobalmopo.h"
+#include "game/garage/parts/sellmenu.h"
+#include "game/garage/stats/rendertiedot.h"
+#include "game/menus/backendoma.h"
+#include "game/menus/showoptions2.h"
+#include "game/paint/sliderpaintchange.h"
+
+namespace ks::content {
+
+namespace {
+
+using namespace look;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kTopRight{1, 1};
+constexpr Vec2 kBottomLeft{0, 0};
+constexpr Vec2 kBottomRight{1, 0};
+constexpr Vec3 kH1{9990, 150, 0};
+constexpr Vec3 kH3{9990, 0, 0};
+constexpr Vec3 kH4{99990, 0, 0};
+/// Where the menu panels of the right side stand when shown.
+const UiPlace kMenuPlace{kBottomRight, Vec2(-250, 245), Vec2(480, 300)};
+const UiPlace kTabPlace{kBottomRight, Vec2(-180, 245), Vec2(340, 300)};
+const UiPlace kInfoPlace{kTopRight, Vec2(-180, -150), Vec2(340, 250)};
+
+Object& anchor(World& world, std::string_view name, Transform& canvas, UiPlace at) {
+    Object& o = world.create(std::string(name), &canvas);
+    RectTransform::ensure(o).place(at.anchor, at.anchor, kCentre, at.size);
+    o.transform().setLocalPosition(Vec3(at.position, 0));
+    return o;
+}
+
+/// A panel placed like its anchor and parked at `hidden` until a menu case shows it.
+Object& hiddenPanel(World& world, std::string_view name, Transform& canvas, UiPlace at, Vec3 hidden,
+                    std::string title = {}) {
+    Object& p = garagePanel(world, name, canvas, at, kPanel);
+    RectTransform::ensure(p).place(at.anchor, at.anchor, kCentre, at.size);
+    p.transform().setLocalPosition(hidden);
+    if (!title.empty())
+        garageLabel(world, "title", p.transform(), {Vec2(0.5f, 1), Vec2(0, -24), Vec2(at.size.x, 40)}, 26,
+                    std::move(title), kGold);
+    return p;
+}
+
+Object& closeButton(World& world, Transform& panel, int number) {
+    return menuButton(world, "closebutton", panel, {Vec2(1, 1), Vec2(-28, -24), Vec2(44, 40)}, "X", number,
+                      "hideoptions", kDanger);
+}
+
+// ---- always on screen ----------------------------------------------------------------------------
+
+/// The back buttons' looks, which every menu switch of the garage carries.
+struct BackSprites {
+    std::shared_ptr<const Sprite> yellow = discSprite("backyellow", Vec4(1.0f, 0.85f, 0.1f, 0.9f));
+    std::shared_ptr<const Sprite> empty = discSprite("backempty", Vec4(0, 0, 0, 0));
+    std::shared_ptr<const Sprite> arrowback = buttonSprite("backarrow", Vec4(0.9f, 0.9f, 0.9f, 0.9f));
+};
+
+/// Made once per run: sprites live for the whole run.
+const BackSprites& backSprites() {
+    static const BackSprites s;
+    return s;
+}
+
+void playerBox(World& world, Transform& c) {
+    Object& name = menuButton(world, "namebutton", c, {kTopLeft, Vec2(180, -38), Vec2(330, 54)}, "", 8,
+                              "showopti", kButton);
+    name.transform().find("label")->object().setName(std::string(garage::kNameText));
+    Object& coinBox = garagePanel(world, "coinbox", c, {kTopLeft, Vec2(180, -100), Vec2(330, 54)}, kPanel);
+    Object& icon = garagePanel(world, "coinicon", coinBox.transform(),
+                               {Vec2(0, 0.5f), Vec2(30, 0), Vec2(38, 38)}, Vec4(1, 1, 1, 1));
+    icon.getComponent<Image>()->sprite = discSprite("coinicon", kGold);
+    garageLabel(world, garage::kCoins, coinBox.transform(), {kCentre, Vec2(20, 0), Vec2(260, 54)}, 30, "",
+                kGold);
+    // The league's back buttons; plain until a window that needs them opens.
+    for (const char* back : {"primarybackbutton", "primarybackbutton2"}) {
+        Object& b = garagePanel(world, back, c, {kTopLeft, Vec2(40, -160), Vec2(56, 56)}, Vec4(1, 1, 1, 1));
+        b.getComponent<Image>()->sprite = backSprites().empty;
+        // Touchable once the league gives them a look: until then nothing shows where they are.
+        b.getComponent<Image>()->raycastTarget = false;
+    }
+    Object& primary = world.require("primarybackbutton");
+    primary.addComponent<showoptions2>().shownumber = 77;
+    primary.addComponent<Button>().onClick.push_back(UiCall::on(primary, "showopti"));
+}
+
+void bikeTitle(World& world, Transform& c) {
+    garageLabel(world, garage::kBikeName, c, {Vec2(0.5f, 1), Vec2(0, -42), Vec2(420, 60)}, 38, "");
+    garageButton(world, "previousbutton", c, {Vec2(0.5f, 1), Vec2(-250, -42), Vec2(70, 64)}, "<",
+                 UiCall::onNamed(std::string(garage::kRenderPlace), "previousmopo"), kAccent);
+    garageButton(world, "nextbutton", c, {Vec2(0.5f, 1), Vec2(250, -42), Vec2(70, 64)}, ">",
+                 UiCall::onNamed(std::string(garage::kRenderPlace), "nextmopo"), kAccent);
+}
+
+void statisticsBox(World& world, Transform& c) {
+    anchor(world, "mopoinfopaikka", c, kInfoPlace);
+    Object& box = garagePanel(world, "mopoinfomenu", c, kInfoPlace, kPanel);
+    box.transform().setLocalPosition(Vec3(kInfoPlace.position, 0));
+    garageLabel(world, "title", box.transform(), {Vec2(0.5f, 1), Vec2(0, -22), Vec2(320, 36)}, 24,
+                "Statistics", kGold);
+    const char* captions[] = {"Speed", "Acceleration", "Wheelie", "Grip", "Durability"};
+    for (int i = 0; i < 5; ++i)
+        barSlider(world, garage::kStatisticSliders[i], box.transform(),
+                  {Vec2(0.5f, 1), Vec2(0, -64.0f - 38.0f * static_cast<float>(i)), Vec2(310, 32)},
+                  captions[i], 0, 400, false);
+}
+
+void unlockPanel(World& world, Transform& c) {
+    Object& p = garagePanel(world, garage::kUnlockPanel, c, {Vec2(0.5f, 0.2f), Vec2(0), Vec2(440, 110)},
+                            Vec4(0.1f, 0.1f, 0.12f, 0.9f));
+    p.addComponent<selectglobalmopo>();
+    garageLabel(world, "selectglobalmopotext", p.transform(), {kCentre, Vec2(0, 24), Vec2(420, 44)}, 34,
+                "Unlock", kGold);
+    garageLabel(world, "selectglobalprize", p.transform(), {kCentre, Vec2(0, -24), Vec2(420, 40)}, 30, "");
+    p.addComponent<Button>().onClick.push_back(UiCall::on(p, "click"));
+}
+
+void bottomRow(World& world, Transform& c) {
+    struct Entry {
+        const char* name;
+        const char* caption;
+        int number;
+    };
+    const Entry entries[] = {
+        {"openpartsmenu", "Parts", 2},         {"openpaintmenu", "Paint", 3},
+        {"openupgradesmenu", "Upgrades", 4},   {"opensellmenu", "Sell", 222},
+        {"settingsbutton", "Settings", 10111},
+    };
+    float x = 88;
+    for (const Entry& e : entries) {
+        menuButton(world, e.name, c, {kBottomLeft, Vec2(x, 46), Vec2(150, 62)}, e.caption, e.number,
+                   "showopti", kButton);
+        x += 160;
+    }
+    menuButton(world, "tuningtab", c, {kTopRight, Vec2(-265, -300), Vec2(160, 48)}, "Tuning", 1122,
+               "showopti", kButton);
+    menuButton(world, "racetab", c, {kTopRight, Vec2(-95, -300), Vec2(160, 48)}, "Race", 1123, "showopti",
+               kButton);
+    menuButton(world, std::string(garage::kFirstTestDrive), c, {kBottomRight, Vec2(-385, 46), Vec2(180, 62)},
+               "Test ride", 12, "showopti", kButton);
+    menuButton(world, std::string(garage::kRideButton), c, {kBottomRight, Vec2(-150, 46), Vec2(260, 74)},
+               "FREE RIDE", 9, "showopti", kGo);
+}
+
+// ---- panels ------------------------------------------------------------------------------------
+
+// First of the panels: its colour editor must start before every other start hook of the garage, so
+// the first-run values are in place when they read the saved game.
+void paintMenu(World& world, Transform& c, const BikePaint& paint) {
+    anchor(world, "menuparent3", c, kMenuPlace);
+    Object& p = hiddenPanel(world, "paintmenu", c, kMenuPlace, kH1, "Paint");
+    Object& save = garageButton(world, garage::kPaintButton, p.transform(),
+                                {Vec2(0.5f, 0), Vec2(0, 40), Vec2(200, 56)}, "Save", UiCall{}, kGo);
+    auto& editor = save.addComponent<sliderpaintchange>();
+    editor.chassismaterial = paint.chassis;
+    editor.vanne1material = paint.rim1;
+    editor.vanne2material = paint.rim2;
+    editor.bodymaterial = paint.body;
+    editor.seatmaterial = paint.seat;
+    editor.specialpaints[0] = paint.body;
+    for (std::size_t i = 0; i < paint.special.size(); ++i)
+        editor.specialpaints[i + 1] = paint.special[i];
+    closeButton(world, p.transform(), 3);
+}
+
+void partsMenus(World& world, Transform& c, const BikePaint& paint) {
+    anchor(world, "menuparent", c, kMenuPlace);
+    Object& p = hiddenPanel(world, "partsmenu", c, kMenuPlace, kH1, "Parts");
+    Object& buy = garageButton(world, garage::kPartsButton, p.transform(),
+                               {Vec2(0.5f, 0), Vec2(0, 40), Vec2(200, 56)}, "Buy", UiCall{}, kGo);
+    garageLabel(world, "price", buy.transform(), {kCentre, Vec2(0, -40), Vec2(200, 30)}, 20, "0", kGold);
+    buy.addComponent<saveparts>().carbon = paint.special[12];
+    closeButton(world, p.transform(), 2);
+    Object& picker = hiddenPanel(world, "partsmenu2", c, {kBottomRight, Vec2(-250, 430), Vec2(480, 80)}, kH1);
+    for (int v = 1; v <= 5; ++v)
+        garageButton(world, "buyparts" + std::to_string(v), picker.transform(),
+                     {Vec2(0, 0.5f), Vec2(50.0f + 95.0f * static_cast<float>(v - 1), 0), Vec2(84, 60)},
+                     std::to_string(v), UiCall{}, kGold);
+    garageLabel(world, "partinfotext", p.transform(), {kCentre, Vec2(0, 10), Vec2(440, 160)}, 20, "");
+}
+
+void upgradesMenu(World& world, Transform& c) {
+    Object& p = hiddenPanel(world, garage::kUpgradesMenu, c, kMenuPlace, kH1, "Upgrades");
+    addUpgradePages(world, p);
+    closeButton(world, p.transform(), 4);
+}
+
+void sellMenu(World& world, Transform& c) {
+    Object& p = hiddenPanel(world, garage::kSellPanel, c, {kCentre, Vec2(0), Vec2(480, 280)}, kH1, "Sell");
+    p.addComponent<sellmenu>();
+    garageLabel(world, "sellprizeinfo", p.transform(), {kCentre, Vec2(0, 20), Vec2(440, 130)}, 26, "");
+    garageButton(world, "sellnowbutton", p.transform(), {Vec2(0.5f, 0), Vec2(0, 44), Vec2(200, 56)}, "Sell",
+                 UiCall::on(p, "sellbike"), kDanger);
+    closeButton(world, p.transform(), 222);
+}
+
+void tabs(World& world, Transform& c) {
+    anchor(world, "menuparent5", c, kTabPlace);
+    anchor(world, "menuparent6", c, kTabPlace);
+    hiddenPanel(world, "statspohja", c, kTabPlace, kH1, "Statistics");
+    Object& custom = hiddenPanel(world, "kustompohja", c, kTabPlace, kH1, "Tuning");
+    const char* captions[] = {"Nitro", "Camshaft", "Wheels", "Air intake"};
+    for (int i = 0; i < 4; ++i) {
+        Slider& s = barSlider(world, garage::kTuningSliders[i], custom.transform(),
+                              {Vec2(0.5f, 1), Vec2(0, -70.0f - 50.0f * static_cast<float>(i)), Vec2(310, 40)},
+                              captions[i], 0.5f, 1.5f, true);
+        s.object().addComponent<tuneslider>();
+        s.onValueChanged.push_back(UiCall::on(s.object(), "valuechangee"));
+    }
+    garageButton(world, "resettunesbutton", custom.transform(), {Vec2(0.5f, 0), Vec2(0, 36), Vec2(180, 50)},
+                 "Reset", UiCall::onNamed(std::string(garage::kRenderPlace), "resettuness"), kButton);
+    Object& race = hiddenPanel(world, "racepohja", c, kTabPlace, kH1, "Race");
+    // Child 0: the race tab's picture, shown when the tab opens.
+    Object& picture = garagePanel(world, "racepicture", race.transform(),
+                                  {kCentre, Vec2(0, 60), Vec2(300, 110)}, Vec4(0.15f, 0.35f, 0.6f, 1));
+    picture.transform().setSiblingIndex(0);
+    picture.setActive(false);
+    garageLabel(world, "racepicturetext", picture.transform(), {kCentre, Vec2(0), Vec2(300, 110)}, 22,
+                "Ride on the road you\nchose last, or take on\nthe daily event");
+    menuButton(world, garage::kDailyEventButton, race.transform(),
+               {Vec2(0.5f, 0), Vec2(-80, 100), Vec2(150, 54)}, "Daily event", 13, "showopti", kButton);
+    menuButton(world, garage::kTestDriveButton, race.transform(),
+               {Vec2(0.5f, 0), Vec2(80, 100), Vec2(150, 54)}, "Ride", 112, "showopti", kButton);
+    menuButton(world, "freeridebutton", race.transform(), {Vec2(0.5f, 0), Vec2(0, 38), Vec2(310, 54)},
+               "Free ride", 12, "showopti", kGo);
+}
+
+void nameMenu(World& world, Transform& c) {
+    Object& p = hiddenPanel(world, "namemenu", c, {kCentre, Vec2(0), Vec2(620, 340)}, kH3);
+    p.addComponent<backendoma>();
+    garageLabel(world, "title", p.transform(), {Vec2(0.5f, 1), Vec2(0, -30), Vec2(600, 44)}, 30,
+                "Your rider name", kGold);
+    Object& field = garagePanel(world, "InputFieldname", p.transform(), {kCentre, Vec2(0, 30), Vec2(420, 56)},
+                                Vec4(1, 1, 1, 0.95f));
+    auto& input = field.addComponent<InputField>();
+    input.characterLimit = 24;
+    input.textComponent =
+        Handle<Text>(garageLabel(world, "inputfieldtextt", field.transform(),
+                                 {kCentre, Vec2(0), Vec2(400, 56)}, 26, "", Vec4(0.1f, 0.1f, 0.1f, 1)));
+    garageButton(world, "savenamebutton", p.transform(), {Vec2(0.5f, 0), Vec2(0, 50), Vec2(200, 56)}, "OK",
+                 UiCall::on(p, "savename2"), kGo);
+    // Child 3: the first visit's welcome.
+    garageLabel(world, "welcometext", p.transform(), {kCentre, Vec2(0, -40), Vec2(600, 60)}, 20,
+                "Welcome to your garage! Pick a name for the leaderboards.")
+        .object()
+        .setActive(false);
+    closeButton(world, p.transform(), 8);
+}
+
+void settingsMenu(World& world, Transform& c) {
+    Object& p = hiddenPanel(world, "settingsmenu", c, {kCentre, Vec2(0), Vec2(520, 400)}, kH4, "Settings");
+    Object& graphics =
+        garageButton(world, "graphicsbutton", p.transform(), {kCentre, Vec2(0, 90), Vec2(320, 60)},
+                     "Graphics: High", UiCall{}, kButton, garage::kGraphicsText);
+    graphics.addComponent<garageshadow>();
+    graphics.getComponent<Button>()->onClick.assign(1, UiCall::on(graphics, "change"));
+    garageButton(world, "manualbutton", p.transform(), {kCentre, Vec2(0, 10), Vec2(320, 60)}, "Gearbox",
+                 UiCall::onNamed(std::string(garage::kBikeSpawn), "activatemanual"), kButton, "manualtext");
+    Object& reset = garageButton(world, "resetcareerbutton", p.transform(),
+                                 {kCentre, Vec2(0, -70), Vec2(320, 60)}, "Reset career", UiCall{}, kDanger);
+    closeButton(world, p.transform(), 10111);
+    // Drawn over the whole settings panel while it asks.
+    Object& confirm = garagePanel(world, "resetconfirm", p.transform(), {kCentre, Vec2(0), Vec2(500, 380)},
+                                  Vec4(0.15f, 0.04f, 0.04f, 0.97f));
+    reset.getComponent<Button>()->onClick.push_back(UiCall::on(confirm, kSetActive, true));
+    garageLabel(world, "resetquestion", confirm.transform(), {kCentre, Vec2(0, 70), Vec2(460, 120)}, 26,
+                "Erase your whole career?\nCoins, bikes and parts are lost.");
+    garageButton(world, "resetyes", confirm.transform(), {kCentre, Vec2(-110, -80), Vec2(190, 60)}, "Erase",
+                 UiCall::onNamed(std::string(garage::kBikeSpawn), "resetcareer"), kDanger);
+    garageButton(world, "resetno", confirm.transform(), {kCentre, Vec2(110, -80), Vec2(190, 60)}, "Keep",
+                 UiCall::on(confirm, kSetActive, false), kButton);
+    confirm.setActive(false);
+}
+
+/// Windows of the league and the statistics that the close cases park; their contents come with them.
+void parkedWindows(World& world, Transform& c) {
+    struct Parked {
+        const char* name;
+        Vec3 at;
+        bool withChild;
+    };
+    const Parked windows[] = {
+        {"mystatswindow", kH4, false},   {"dailyrankingmenu", kH4, true}, {"levelwindow", kH3, false},
+        {"levelmenu", kH3, true},        {"fullseriesmenu", kH3, false},  {"dailystats", kH3, true},
+        {"restoremenuopen", kH1, false},
+    };
+    for (const Parked& w : windows) {
+        Object& o = hiddenPanel(world, w.name, c, {kCentre, Vec2(0), Vec2(600, 400)}, w.at);
+        if (w.withChild)
+            world.create("content", &o.transform()).setActive(false);
+    }
+    anchor(world, "coinprefab2position", c, {kCentre, Vec2(0, 200), Vec2(10, 10)});
+}
+
+} // namespace
+
+GarageCanvas buildGarageCanvas(World& world, const BikePaint& paint) {
+    Object& canvas = world.create(std::string(garage::kCanvas));
+    auto& cv = canvas.addComponent<Canvas>();
+    cv.referenceResolution = Vec2(1280, 720);
+    cv.matchWidthOrHeight = 0.5f;
+    Transform& c = canvas.transform();
+    paintMenu(world, c, paint);
+    playerBox(world, c);
+    bikeTitle(world, c);
+    statisticsBox(world, c);
+    unlockPanel(world, c);
+    bottomRow(world, c);
+    partsMenus(world, c, paint);
+    upgradesMenu(world, c);
+    sellMenu(world, c);
+    tabs(world, c);
+    nameMenu(world, c);
+    settingsMenu(world, c);
+    parkedWindows(world, c);
+    for (showoptions2* s : world.findAllOfType<showoptions2>()) {
+        s->yellow = backSprites().yellow;
+        s->empty = backSprites().empty;
+        s->arrowback = backSprites().arrowback;
+    }
+    return {canvas, world.require(garage::kCoins)};
+}
+
+} // namespace ks::content

@@ -1,0 +1,47 @@
+#pragma once
+// The pieces the garage's screens are built from: panels, captioned buttons, the menu switch's
+// buttons and labelled bar sliders.
+#include <string>
+#include <string_view>
+
+#include "engine/core/world.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_call.h"
+
+namespace ks::content {
+
+/// Where a UI rect sits in its parent: the anchor point, the offset of the rect's centre from it, its size.
+struct UiPlace {
+    Vec2 anchor;
+    Vec2 position;
+    Vec2 size;
+};
+
+/// A panel of `colour` (a rounded face when `rounded`).
+Object& garagePanel(World& world, std::string_view name, Transform& parent, UiPlace at, Vec4 colour);
+/// A caption; `colour` white unless given.
+Text& garageLabel(World& world, std::string_view name, Transform& parent, UiPlace at, int fontSize,
+                  std::string text, Vec4 colour = Vec4(1, 1, 1, 1));
+/// A button whose caption is the text child `captionName`, calling `call` when tapped (nothing for an
+/// empty call: another part of the game binds it).
+Object& garageButton(World& world, std::string_view name, Transform& parent, UiPlace at, std::string caption,
+                     UiCall call, Vec4 colour, std::string_view captionName = "label");
+/// A menu switch button: `shownumber` `number`, its tap running `action` ("showopti" or "hideoptions").
+Object& menuButton(World& world, std::string_view name, Transform& parent, UiPlace at, std::string caption,
+                   int number, const char* action, Vec4 colour);
+/// A bar slider from `min` to `max` with its caption on the left; the player may drag it when `playerSets`.
+Slider& barSlider(World& world, std::string_view name, Transform& parent, UiPlace at, std::string caption,
+                  float min, float max, bool playerSets);
+
+/// The garage's colours.
+namespace look {
+inline const Vec4 kPanel{0.08f, 0.09f, 0.11f, 0.82f};
+inline const Vec4 kButton{0.22f, 0.24f, 0.3f, 0.96f};
+inline const Vec4 kAccent{0.93f, 0.45f, 0.1f, 1.0f};
+inline const Vec4 kGo{0.2f, 0.62f, 0.25f, 1.0f};
+inline const Vec4 kDanger{0.72f, 0.14f, 0.12f, 1.0f};
+inline const Vec4 kGold{1.0f, 0.82f, 0.2f, 1.0f};
+} // namespace look
+
+} // namespace ks::content

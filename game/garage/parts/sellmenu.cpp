@@ -1,0 +1,71 @@
+#include "game/garage/parts/sellmenu.h"
+
+#include <string>
+
+#include "game/common/coin_format.h"
+#include "game/common/keys.h"
+#include "game/common/rounding.h"
+#include "game/garage/garage_calls.h"
+#include "game/garage/names.h"
+#include "game/garage/showroom/rendercamera.h"
+#include "game/garage/stats/rendertiedot.h"
+
+namespace ks {
+
+namespace {
+
+constexpr int kSlots = 17;
+constexpr int kVariants = 5;
+constexpr Vec3 kHidden{9990, 150, 0};
+
+} // namespace
+
+void sellmenu::describe(Describe<sellmenu>& d) {
+    d.name("sellmenu")
+        .field("mopedworth", &sellmenu::mopedworth)
+        .field("coins", &sellmenu::coins)
+        .field("mopo", &sellmenu::mopo)
+        .method("checkprize", &sellmenu::checkprize)
+        .method("sellbike", &sellmenu::sellbike);
+}
+
+void sellmenu::checkprize() {
+    auto& bike = world().require(garage::kShownBike).requireComponent<rendertiedot>();
+    mopo = bike.mopo;
+    if (mopo == 0) {
+        garage::setText(world(), "sellprizeinfo", "Cant sell\nfirst moped");
+        garage::setInteractable(world(), "sellnowbutton", false);
+        return;
+    }
+    garage::setInteractable(world(), "sellnowbutton", true);
+    paidparts = bike.paidparts;
+    int parts = 0;
+    for (int s = 1; s <= kSlots; ++s)
+        parts += mopo * (paidparts[static_cast<std::size_t>(s - 1)] - 1) * 200;
+    mopedworth = R(static_cast<float>(bike.prize) / 1.7f) + parts + 1000;
+    garage::setText(world(), "sellprizeinfo",
+                    "Sell your\n" + bike.name + "\nFor " + std::to_string(mopedworth) + " ?");
+}
+
+// Every slot of the sold bike goes back to stock, with every paid mark of its five variants cleared.
+void sellmenu::sellbike() {
+    PreferenceStore& prefs = world().prefs();
+    coins = prefs.getInt("coins") + mopedworth;
+    prefs.setInt("coins", coins);
+    world().require("iapcamera2").transform().child(0).object().setActive(true);
+    Object& shower = world().require("coinefektiparent");
+    shower.transform().child(0).object().setActive(true);
+    shower.requireComponentNamed("cointimer").call("startt");
+    garage::setText(world(), garage::kCoins, formatCoins(coins, ZeroForm::Empty));
+    for (int s = 1; s <= kSlots; ++s) {
+        for (int n = 1; n <= kVariants; ++n)
+            prefs.setInt(keys::partsPaid(mopo, s, n), 0);
+        prefs.setInt(keys::parts(mopo, s), 1);
+    }
+    prefs.setInt(keys::unlocked(mopo), 0);
+    prefs.setInt("mopo", 0);
+    transform().setLocalPosition(kHidden);
+    world().require(garage::kRenderPlace).requireComponent<rendercamera>().previousmopo();
+}
+
+} // namespace ks

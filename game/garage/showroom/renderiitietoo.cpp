@@ -1,0 +1,9 @@
+#include "game/garage/showroom/renderiitietoo.h"
+
+namespace ks {
+
+void renderiitietoo::describe(Describe<renderiitietoo>& d) {
+    d.name("renderiitietoo").method("checkmenow", &renderiitietoo::checkmenow);
+}
+
+} // namespace ks

@@ -1,0 +1,14 @@
+#pragma once
+// A placeholder of the showroom with nothing to do.
+#include "engine/core/world.h"
+
+namespace ks {
+
+class renderiitietoo : public Component {
+public:
+    KS_COMPONENT(renderiitietoo)
+
+    void checkmenow() {}
+};
+
+} // namespace ks

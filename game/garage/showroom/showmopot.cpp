@@ -1,0 +1,13 @@
+#include "game/garage/showroom/showmopot.h"
+
+namespace ks {
+
+void showmopot::describe(Describe<showmopot>& d) {
+    d.name("showmopot");
+}
+
+void showmopot::start() {
+    transform().child(world().random().range(0, 2)).object().setActive(true);
+}
+
+} // namespace ks

@@ -1,0 +1,159 @@
+// The garage through the kickstand binary: a new save opens it with the first visit's name; a later
+// visit browses to an owned bike, buys an upgrade level and starts a free ride, whose bike drives with
+// the statistics the garage stored; and the garage drawn under a virtual display.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "tests/app/process.h"
+#include "tests/support/process.h"
+#include "tests/support/without_leak_check.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+
+namespace ks {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+fs::path freshDir(const std::string& name) {
+    fs::path dir = fs::temp_directory_path() / ("ks_garage_" + name + "_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+Json dumpOf(const test::Finished& f) {
+    auto at = f.out.find('{');
+    return at == std::string::npos ? Json() : Json::parse(f.out.substr(at));
+}
+
+const Json* object(const Json& doc, const std::string& name) {
+    for (const Json& o : doc["objects"])
+        if (o["name"] == name)
+            return &o;
+    return nullptr;
+}
+
+const Json* component(const Json& o, const std::string& cls) {
+    for (const Json& c : o["components"])
+        if (c["class"] == cls)
+            return &c;
+    return nullptr;
+}
+
+int saved(const Json& doc, const std::string& key) {
+    const Json& v = doc["save"][key];
+    return v.is_null() ? 0 : v["value"].get<int>();
+}
+
+TEST(GarageEndToEnd, ANewPlayerThenAnUpgradeAndAFreeRide) {
+    fs::path dir = freshDir("career");
+    std::string data = (dir / "data").string();
+    // The first visit.
+    test::Finished first = test::runKickstand(
+        {"--headless", "--fast", "--seconds", "2", "--seed", "5", "--data-dir", data, "--dump"}, dir);
+    ASSERT_EQ(first.code, 0) << first.err;
+    Json garage = dumpOf(first);
+    EXPECT_EQ(garage["scene"], 0);
+    std::string name = garage["save"]["myname"]["value"];
+    EXPECT_EQ(name.rfind("Gamer", 0), 0u) << name;
+    const Json* nameText = object(garage, "nametext");
+    ASSERT_NE(nameText, nullptr);
+    EXPECT_EQ((*component(*nameText, "Text"))["fields"]["text"], name);
+    EXPECT_EQ(saved(garage, "arvospeed"), 70) << "the starter moped's statistics are stored";
+
+    // A later visit with bike 3 owned: browse to it, buy an engine level, ride.
+    std::ofstream(dir / "garage.txt") << "0.5 click nextbutton\n0.7 click nextbutton\n0.9 click nextbutton\n"
+                                         "1.4 click openupgradesmenu\n1.8 click upgrade0\n"
+                                         "2.2 click gotoplay\n";
+    test::Finished second = test::runKickstand(
+        {"--headless", "--fast", "--seconds", "5", "--seed", "5", "--data-dir", data, "--set",
+         "int:unlocked3=1", "--set", "int:coins=100000", "--script", (dir / "garage.txt").string(), "--dump"},
+        dir);
+    ASSERT_EQ(second.code, 0) << second.err;
+    Json ride = dumpOf(second);
+    EXPECT_EQ(ride["scene"], 1);
+    EXPECT_EQ(saved(ride, "mopo"), 3);
+    EXPECT_EQ(saved(ride, "maa"), 999);
+    EXPECT_EQ(saved(ride, "mopo3motor"), 2);
+    EXPECT_EQ(saved(ride, "paidpart"), 1);
+    EXPECT_EQ(saved(ride, "coins"), 100000 - 6400);
+    EXPECT_EQ(saved(ride, "arvospeed"), 240) << "the shown bike's statistics replaced the moped's";
+    const Json* bike = object(ride, "mopo");
+    ASSERT_NE(bike, nullptr);
+    const Json& drive = (*component(*bike, "BikeControl"))["fields"];
+    EXPECT_EQ(drive["mopo"], 3);
+    EXPECT_EQ(drive["speedarvo"], 240);
+    EXPECT_EQ(drive["acc"], saved(ride, "arvoacc"));
+    fs::remove_all(dir);
+}
+
+// A save from an older game: the statistics and the first-visit mark written, nothing else.
+TEST(GarageEndToEnd, AnOlderSaveOpensTheGarage) {
+    fs::path dir = freshDir("older");
+    test::Finished f =
+        test::runKickstand({"--headless", "--fast", "--seconds", "2", "--data-dir", (dir / "data").string(),
+                            "--set", "int:newplayergarages=1", "--set", "int:mopo=2", "--set",
+                            "int:unlocked2=1", "--set", "int:2parts7=3", "--dump"},
+                           dir);
+    ASSERT_EQ(f.code, 0) << f.err;
+    Json doc = dumpOf(f);
+    EXPECT_EQ(doc["scene"], 0);
+    const Json* shown = object(doc, "mopo33");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ((*component(*shown, "rendertiedot"))["fields"]["mopo"], 2);
+    EXPECT_EQ(f.err.find("error"), std::string::npos) << f.err;
+    fs::remove_all(dir);
+}
+
+TEST(GarageEndToEnd, GarageIsDrawnUnderAVirtualDisplay) {
+    fs::path dir = freshDir("shot");
+    fs::path shot = dir / "garage.png";
+    std::vector<std::string> args = {"xvfb-run",
+                                     "-a",
+                                     KS_KICKSTAND,
+                                     "--headless",
+                                     "--fast",
+                                     "--seconds",
+                                     "2",
+                                     "--seed",
+                                     "1",
+                                     "--data-dir",
+                                     (dir / "data").string(),
+                                     "--set",
+                                     "int:newplayergarages=1",
+                                     "--screenshot",
+                                     shot.string()};
+    pid_t pid = -1;
+    {
+        test::WithoutLeakCheck noLeakCheck;
+        pid = test::startProcess(args, {.err = dir / "stderr"});
+    }
+    if (pid < 0)
+        GTEST_SKIP() << "no xvfb-run";
+    ASSERT_EQ(test::waitForExit(pid), 0) << test::readText(dir / "stderr");
+    int w = 0, h = 0, channels = 0;
+    unsigned char* px = stbi_load(shot.c_str(), &w, &h, &channels, 3);
+    ASSERT_NE(px, nullptr);
+    // The free-ride button's green, bottom right, and the turntable's bike in the middle differ from the
+    // wall.
+    auto at = [&](int x, int y) {
+        unsigned char* p =
+            px + (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    auto go = at(w - 150 * w / 1280, 46 * h / 720);
+    EXPECT_GT(go[1], go[0] + 40) << "green ride button";
+    stbi_image_free(px);
+    fs::remove_all(dir);
+}
+
+} // namespace
+} // namespace ks
