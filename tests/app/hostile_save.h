@@ -4,13 +4,17 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/run.h"
 #include "app/save_entry.h"
 #include "game/common/key_table.h"
 #include "game/common/keys.h"
 #include "game/common/ranges.h"
+#include "tests/app/fixture.h"
 
 namespace ks::test {
 
@@ -103,6 +107,42 @@ inline std::vector<app::SaveEntry> hostileSave(const Extremes& v) {
                         Ghost::RotationY, Ghost::RotationZ, Ghost::RotationW})
             add(out, ghost(6, g, i), KeyKind::Float, v);
     return out;
+}
+
+/// What a played run left.
+struct Played {
+    int code = -1;
+    /// The saved game at the end of the run.
+    std::map<std::string, PrefValue> save;
+    /// What the run printed as its reasons.
+    std::string err;
+};
+
+/// One headless run of `scene` as the binary makes it, stepped by frames of 1/60 s: `sets` written
+/// first, `script` as its input, for `seconds`; its data folder is `dir`/data.
+inline Played play(const std::string& scene, std::vector<app::SaveEntry> sets, const std::string& script,
+                   float seconds, std::uint32_t seed, const std::filesystem::path& dir) {
+    writeFile(dir / "input.script", script);
+    app::Options options;
+    options.headless = true;
+    options.scene = scene;
+    options.seconds = seconds;
+    options.seed = seed;
+    options.script = (dir / "input.script").string();
+    options.dataDir = dir / "data";
+    options.sets = std::move(sets);
+    std::ostringstream out, err;
+    app::Run run(options, out, err);
+    Played p;
+    p.code = run.start({});
+    if (p.code == 0) {
+        while (run.running())
+            run.frame(1.0f / 60.0f);
+        p.save = run.world().prefs().entries();
+        p.code = run.finish();
+    }
+    p.err = err.str();
+    return p;
 }
 
 } // namespace ks::test

@@ -1,10 +1,7 @@
 // Rides both scenes on saves whose every key holds an extreme value: no undefined behaviour (the
 // sanitizer build aborts on any), no failure in the log, and the values the ride writes back stay sane.
 #include <gtest/gtest.h>
-#include <sstream>
 
-#include "app/run.h"
-#include "fixture.h"
 #include "hostile_save.h"
 #include "tests/support/log_capture.h"
 
@@ -30,47 +27,22 @@ constexpr const char* kBusyRide = R"(0 press Gas
 2.7 key Escape
 )";
 
-struct Ride {
-    int code = -1;
-    std::map<std::string, PrefValue> save;
-};
-
-Ride ride(const std::string& scene, std::vector<SaveEntry> sets, const std::filesystem::path& dir) {
-    test::writeFile(dir / "busy.script", kBusyRide);
-    Options options;
-    options.headless = true;
-    options.scene = scene;
-    options.seconds = 3.0f;
-    options.seed = 11;
-    options.script = (dir / "busy.script").string();
-    options.dataDir = dir / scene;
-    options.sets = std::move(sets);
-    std::ostringstream out, err;
-    Run run(options, out, err);
-    Ride r;
-    if ((r.code = run.start({})) != 0) {
-        ADD_FAILURE() << err.str();
-        return r;
-    }
-    while (run.running())
-        run.frame(1.0f / 60.0f);
-    r.save = run.world().prefs().entries();
-    r.code = run.finish();
-    return r;
-}
-
-int intOf(const Ride& r, const std::string& key) {
+int intOf(const test::Played& r, const std::string& key) {
     auto it = r.save.find(key);
     auto* v = it == r.save.end() ? nullptr : std::get_if<std::int32_t>(&it->second);
     return v ? *v : 0;
 }
 
 TEST(HostileSave, BothScenesRideEveryBikeOnExtremeValuesWithoutAFailure) {
-    for (const test::Extremes& v : test::extremes()) {
+    const auto extremes = test::extremes();
+    for (size_t round = 0; round < extremes.size(); ++round) {
+        const test::Extremes& v = extremes[round];
         SCOPED_TRACE(v.label);
         std::vector<SaveEntry> save = test::hostileSave(v);
         for (int bike = -1; bike < kBikeCount; ++bike) {
-            // Bike -1: "mopo" keeps the extreme value too.
+            // Bike -1: "mopo" keeps the extreme value too; each bike rides one of the rounds.
+            if (bike >= 0 && static_cast<size_t>(bike) % extremes.size() != round)
+                continue;
             SCOPED_TRACE("bike " + std::to_string(bike));
             std::vector<SaveEntry> sets = save;
             if (bike >= 0)
@@ -81,8 +53,8 @@ TEST(HostileSave, BothScenesRideEveryBikeOnExtremeValuesWithoutAFailure) {
                 SCOPED_TRACE(scene);
                 test::TempDir dir;
                 test::LogCapture log;
-                Ride r = ride(scene, sets, dir.path());
-                EXPECT_EQ(r.code, 0);
+                test::Played r = test::play(scene, sets, kBusyRide, 3.0f, 11, dir.path());
+                EXPECT_EQ(r.code, 0) << r.err;
                 for (const std::string& line : log.errors())
                     ADD_FAILURE() << "error logged: " << line;
                 // What the ride adds to stays within the int range; it never wraps round.

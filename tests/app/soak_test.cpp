@@ -5,11 +5,8 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <set>
-#include <sstream>
 
-#include "app/run.h"
 #include "engine/input/pointer_target.h"
-#include "fixture.h"
 #include "hostile_save.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/log_capture.h"
@@ -80,30 +77,6 @@ std::string randomScript(Random& random, const std::vector<std::string>& control
     return text;
 }
 
-// One run of `scene` as the binary makes it, with `sets` written first and `script` as its input.
-int play(const std::string& scene, std::vector<SaveEntry> sets, const std::string& script, std::uint32_t seed,
-         const std::filesystem::path& dir, std::string& err) {
-    test::writeFile(dir / "random.script", script);
-    Options options;
-    options.headless = true;
-    options.scene = scene;
-    options.seconds = kRunSeconds;
-    options.seed = seed;
-    options.script = (dir / "random.script").string();
-    options.dataDir = dir / "data";
-    options.sets = std::move(sets);
-    std::ostringstream out, errors;
-    Run run(options, out, errors);
-    int code = run.start({});
-    if (code == 0) {
-        while (run.running())
-            run.frame(1.0f / 60.0f);
-        code = run.finish();
-    }
-    err = errors.str();
-    return code;
-}
-
 TEST(Soak, RandomInputOnEveryBikeAndBothScenesEndsWithoutAFailure) {
     const std::vector<std::string> controls[] = {controlsOf("ride"), controlsOf("garage")};
     ASSERT_FALSE(controls[0].empty());
@@ -128,9 +101,9 @@ TEST(Soak, RandomInputOnEveryBikeAndBothScenesEndsWithoutAFailure) {
                                      hostile ? v.label : "a plain", seed));
             test::TempDir dir;
             test::LogCapture log;
-            std::string err;
-            EXPECT_EQ(play(scene == 0 ? "ride" : "garage", std::move(sets), script, seed, dir.path(), err), 0)
-                << err;
+            test::Played run = test::play(scene == 0 ? "ride" : "garage", std::move(sets), script,
+                                          kRunSeconds, seed, dir.path());
+            EXPECT_EQ(run.code, 0) << run.err;
             for (const std::string& line : log.errors())
                 ADD_FAILURE() << "error logged: " << line << "\nscript:\n" << script;
         }
