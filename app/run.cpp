@@ -6,6 +6,8 @@
 #include "app/dump.h"
 #include "content/content.h"
 #include "engine/core/printable.h"
+#include "engine/prefs/save_game.h"
+#include "engine/render/null_renderer.h"
 
 namespace ks::app {
 
@@ -42,7 +44,7 @@ int Run::start(Backends backends) {
     installSystems(world_, options_, std::move(backends), out_);
     if (!options_.screenshot.empty() && !drawsFrames())
         return fail("--screenshot: screenshots need the renderer, and this run draws nothing (no display?)");
-    SaveGame save = openSave(options_.dataDir);
+    SaveGame save = openSaveGame(options_.dataDir);
     if (!save.store)
         return fail(save.problem);
     folderLock_ = std::move(save.lock);

@@ -9,6 +9,7 @@
 #include "app/script.h"
 #include "app/systems.h"
 #include "engine/core/world.h"
+#include "engine/prefs/folder_lock.h"
 
 namespace ks::app {
 

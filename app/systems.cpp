@@ -9,6 +9,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/prefs/save_game.h"
+#include "engine/render/null_renderer.h"
 #include "engine/ui/ui_system.h"
 
 namespace ks::app {
@@ -30,10 +31,6 @@ void installSystems(World& world, const Options& options, Backends backends, std
     world.addSystem(std::make_unique<NavMeshWorld>());
     if (!options.watches.empty())
         world.addSystem(std::make_unique<WatchSystem>(options.watches, watchOut));
-}
-
-SaveGame openSave(const std::filesystem::path& dataDir) {
-    return openSaveGame(dataDir);
 }
 
 } // namespace ks::app

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/options.h"
-#include "engine/prefs/save_game.h"
+#include "engine/core/preferences.h"
 #include "engine/render/renderer.h"
 
 namespace ks {
@@ -24,9 +24,5 @@ struct Backends {
 /// audio system (silent when headless), then the --watch printer, which must see each fixed step after every
 /// other system has stepped.
 void installSystems(World& world, const Options& options, Backends backends, std::ostream& watchOut);
-
-/// Locks the data folder `dataDir` (creating it) and opens its saved game; a damaged save is moved aside
-/// and a fresh one begins. Without a store (see SaveGame::problem) the run must not start.
-SaveGame openSave(const std::filesystem::path& dataDir);
 
 } // namespace ks::app

@@ -5,12 +5,10 @@
 #include <array>
 #include <memory>
 
+#include "content/data/surface.h"
 #include "engine/render/material.h"
 
 namespace ks::content {
-
-/// Which of the models' materials a shape draws with.
-enum class Surface { Chassis, Rim1, Rim2, Body, Seat, Tyre, Metal, Accent };
 
 struct BikePaint {
     /// The five shared surfaces that the garage's colour sliders tint.

@@ -5,12 +5,11 @@
 
 #include "content/bikes/bike_paint.h"
 #include "content/data/bikes.h"
+#include "content/data/part_holder.h"
 #include "engine/core/world.h"
 
 namespace ks::content {
 
-/// Number of part variants a holder carries (the turbo holder carries two: without and with).
-inline constexpr int kPartVariants = 5;
 /// Number of stickers under "stickerparent".
 inline constexpr int kStickers = 9;
 
@@ -18,20 +17,7 @@ inline constexpr int kStickers = 9;
 Object& addPiece(World& world, std::string name, Transform* parent, Primitive primitive, Vec3 size, Vec3 at,
                  Vec3 euler, std::shared_ptr<Material> material, int segments = 16);
 
-/// A part holder `name` at `at` with one child per variant ("variant1" ...), only the first (the stock
-/// part) shown; each variant a little bigger or smaller than the stock part.
-struct Holder {
-    std::string name;
-    Primitive primitive;
-    Vec3 size;
-    Vec3 at;
-    Vec3 euler;
-    /// Accent gives every variant its own finish; a painted surface keeps the garage's colour.
-    Surface surface;
-    int variants = kPartVariants;
-    /// Tag of every variant ("chassis", "body1"), or empty.
-    std::string tag = {};
-};
+/// A part holder with one child per variant ("variant1" ...), only the first (the stock part) shown.
 Object& addHolder(World& world, Transform* parent, const Holder& h, const BikePaint& paint);
 
 /// Every silhouette piece of the look under the visual body (its origin at the rear axle).

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/bikes/bike_paint.h"
+#include "content/data/surface.h"
 #include "engine/core/math.h"
 
 namespace ks::content {

@@ -2,7 +2,7 @@
 // The sound board's clips: which clip of `sound1` each recipe makes.
 #include <span>
 
-#include "content/sounds/clip_recipe.h"
+#include "content/data/clip_recipe.h"
 #include "game/bike/sound1.h"
 
 namespace ks::content {

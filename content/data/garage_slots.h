@@ -3,8 +3,8 @@
 // per slot, placed from the model's look, with five variant children each.
 #include <vector>
 
-#include "content/bikes/bike_parts.h"
 #include "content/data/bikes.h"
+#include "content/data/part_holder.h"
 
 namespace ks::content {
 

@@ -1,6 +1,6 @@
 #include "content/data/key_shortcuts.h"
 
-#include "content/ride/ride_names.h"
+#include "content/data/ride_names.h"
 
 namespace ks::content {
 

@@ -4,7 +4,7 @@
 
 #include "content/common/sprites.h"
 #include "content/common/ui_parts.h"
-#include "content/ride/ride_names.h"
+#include "content/data/ride_names.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"

@@ -1,6 +1,6 @@
 #include "content/sounds/bike_clips.h"
 
-#include "content/sounds/clip_recipe.h"
+#include "content/data/clip_recipe.h"
 
 namespace ks::content {
 

@@ -1,10 +1,12 @@
 #pragma once
-// Component: a behaviour attached to an object; the frame loop calls its hooks.
+// Component: a behaviour attached to an object; the frame loop calls its hooks. A component
+// header needs only this file: the world, objects and transforms are for the .cpp beside it.
 #include <cstdint>
 #include <string>
 
 #include "engine/core/class_info.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/core/value.h"
 

@@ -77,29 +77,11 @@ public:
                     out.push_back(t);
         return out;
     }
-    /// The first T on this object or below it, depth first in child order.
-    template <class T> T* getComponentInChildren(bool includeInactive = false) {
-        if (!includeInactive && !activeInHierarchy_)
-            return nullptr;
-        if (T* t = getComponent<T>())
-            return t;
-        for (Transform* c : transform_.children())
-            if (T* t = c->object().getComponentInChildren<T>(includeInactive))
-                return t;
-        return nullptr;
-    }
     /// Every T on this object and below it, depth first in child order.
     template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) {
         std::vector<T*> out;
         collectInChildren<T>(out, includeInactive);
         return out;
-    }
-    /// The first T on this object or above it.
-    template <class T> T* getComponentInParent() {
-        for (Transform* t = &transform_; t; t = t->parent())
-            if (T* c = t->object().getComponent<T>())
-                return c;
-        return nullptr;
     }
     /// The components in the order they were added.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

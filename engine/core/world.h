@@ -122,8 +122,6 @@ public:
     /// Multiplier of scaled time; 0 freezes fixed steps and scaled timers.
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
-    /// True while fixed-step hooks and the physics step run.
-    bool inFixedStep() const { return inFixedStep_; }
     /// Runs one frame of `realDelta` seconds.
     void frame(float realDelta);
     /// Runs frames of `frameDelta` until `seconds` of real time have passed (tests and headless runs).

@@ -66,9 +66,8 @@ void Input::setScreen(int width, int height, float dpi) {
     dpi_ = dpi > 0.0f ? dpi : 96.0f;
 }
 
-void Input::setMotion(Vec3 acceleration, Vec3 gyro) {
+void Input::setMotion(Vec3 acceleration) {
     acceleration_ = acceleration;
-    gyro_ = gyro;
 }
 
 bool Input::open() const {

@@ -87,8 +87,6 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     /// The touch with index `i` this frame; an empty Began touch when out of range.
     Touch touch(int i) const;
-    /// Held this frame.
-    bool getKey(Key k) const { return held_[index(k)]; }
     /// Went down this frame (and the scene still takes input: see World::acceptsInput).
     bool getKeyDown(Key k) const { return down_[index(k)] && open(); }
     /// Went up this frame.
@@ -97,8 +95,6 @@ public:
     float wheelDelta() const { return wheel_; }
     /// Accelerometer in g (zero on a desktop).
     Vec3 acceleration() const { return acceleration_; }
-    /// Gyroscope rotation rate, radians per second (zero on a desktop).
-    Vec3 gyroRotationRate() const { return gyro_; }
     /// Screen size in pixels and density in dots per inch.
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
@@ -114,7 +110,7 @@ public:
     void keyUp(Key k);
     void setScreen(int width, int height, float dpi);
     void wheel(float notches) { pendingWheel_ += notches; }
-    void setMotion(Vec3 acceleration, Vec3 gyro);
+    void setMotion(Vec3 acceleration);
 
     /// Turns the events fed since the last frame into this frame's state.
     void beginFrame(World&) override;
@@ -139,7 +135,6 @@ private:
     float wheel_ = 0.0f;
     float pendingWheel_ = 0.0f;
     Vec3 acceleration_{0, 0, 0};
-    Vec3 gyro_{0, 0, 0};
     int width_ = 1280;
     int height_ = 720;
     float dpi_ = 96.0f;

@@ -105,6 +105,15 @@ struct BodyRecord {
     void applyAngularImpulse(Vec3 impulse);
 };
 
+/// The body a Bullet object moves with, or nullptr for a static collider.
+inline const BodyRecord* ownerOf(const btCollisionObject* o) {
+    if (o->getUserIndex() == kBodyRecord)
+        return static_cast<const BodyRecord*>(o->getUserPointer());
+    if (o->getUserIndex() == kColliderRecord)
+        return static_cast<const ColliderRecord*>(o->getUserPointer())->body;
+    return nullptr;
+}
+
 /// One wheel's ground contact within a step.
 struct WheelContact {
     WheelCollider* wheel = nullptr;

@@ -73,7 +73,6 @@ public:
     /// Returns the centre of mass to the automatic one.
     void resetCenterOfMass();
     /// Whether the centre of mass was set by code.
-    bool centerOfMassSet() const { return centerOfMassSet_; }
     /// The centre of mass in world space, metres.
     Vec3 worldCenterOfMass() const;
     /// The velocity of the body at a world point, m/s.

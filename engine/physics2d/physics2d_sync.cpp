@@ -189,14 +189,9 @@ void Physics2DWorld::Impl::syncBody(Body2DRecord& record) {
         body.SetAngularVelocity(glm::radians(rb.angularVelocity_));
     }
     rb.velocitySet_ = false;
-    if (finite(rb.force_) && finite(rb.impulse_)) {
-        if (rb.force_ != Vec2(0.0f))
-            body.ApplyForceToCenter(toB2(rb.force_), true);
-        if (rb.impulse_ != Vec2(0.0f))
-            body.ApplyLinearImpulseToCenter(toB2(rb.impulse_), true);
-    }
+    if (finite(rb.force_) && rb.force_ != Vec2(0.0f))
+        body.ApplyForceToCenter(toB2(rb.force_), true);
     rb.force_ = Vec2(0.0f);
-    rb.impulse_ = Vec2(0.0f);
 }
 
 void Physics2DWorld::Impl::applyMass(Body2DRecord& record) {

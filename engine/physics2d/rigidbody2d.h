@@ -33,8 +33,6 @@ public:
     void setAngularVelocity(float degreesPerSecond);
     /// A force in newtons along world axes, applied during the next step.
     void addForce(Vec2 force) { force_ += force; }
-    /// An impulse in newton-seconds along world axes, applied at the next step.
-    void addImpulse(Vec2 impulse) { impulse_ += impulse; }
 
     /// Convenience: switches between dynamic and kinematic.
     bool isKinematic() const { return bodyType == BodyType2D::Kinematic; }
@@ -49,7 +47,6 @@ private:
     float angularVelocity_ = 0.0f;
     bool velocitySet_ = false;
     Vec2 force_{0.0f, 0.0f};
-    Vec2 impulse_{0.0f, 0.0f};
 };
 
 } // namespace ks

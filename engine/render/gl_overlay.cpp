@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/gl_shaders.h"
 #include "engine/render/gl_vertex_layout.h"
 
 namespace ks::gl {

@@ -11,6 +11,7 @@
 #include "engine/render/gl_cache.h"
 #include "engine/render/gl_overlay.h"
 #include "engine/render/gl_program.h"
+#include "engine/render/gl_shaders.h"
 #include "engine/render/gl_sprites.h"
 #include "engine/render/light.h"
 #include "engine/render/png_file.h"

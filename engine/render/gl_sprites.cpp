@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/transform.h"
+#include "engine/render/gl_shaders.h"
 #include "engine/render/gl_vertex_layout.h"
 
 namespace ks::gl {

@@ -1,6 +1,5 @@
 #pragma once
 // Renderer: the system that draws the world's cameras and the frame's 2D overlay.
-// The null twin (headless runs) draws nothing and only clears the overlay.
 #include <memory>
 #include <string>
 
@@ -39,23 +38,6 @@ public:
 protected:
     Draw2D overlay_;
     SceneLighting lighting_;
-};
-
-/// Draws nothing: headless runs without --screenshot.
-class NullRenderer : public Renderer {
-public:
-    NullRenderer(int width = 1280, int height = 720) : width_(width), height_(height) {}
-    int width() const override { return width_; }
-    int height() const override { return height_; }
-    bool screenshot(const std::string&, std::string& error) override {
-        error = "nothing is drawn in a headless run without --screenshot";
-        return false;
-    }
-    bool drawsOverlay() const override { return false; }
-    void afterGui(World&) override { overlay_.clear(); }
-
-private:
-    int width_, height_;
 };
 
 } // namespace ks

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/guarded.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"

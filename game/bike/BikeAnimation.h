@@ -1,7 +1,7 @@
 #pragma once
 // The rider "Player" on the bike: every failure of a ride ends in its crash entry, which makes the
 // rider fall, throws the wheels off, stops the bike and brings up the end menu. Also the back key.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

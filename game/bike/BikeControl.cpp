@@ -1,6 +1,7 @@
 #include "game/bike/BikeControl.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/ui/image.h"

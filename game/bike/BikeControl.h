@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

@@ -1,5 +1,6 @@
 #include "game/bike/FPSDisplay.h"
 
+#include "engine/core/world.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/ui_system.h"
 #include "game/common/number_format.h"

@@ -3,7 +3,7 @@
 // screen.
 #include <string>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

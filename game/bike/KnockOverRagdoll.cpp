@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "game/bike/BikeControl.h"
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

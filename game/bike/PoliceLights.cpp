@@ -1,5 +1,7 @@
 #include "game/bike/PoliceLights.h"
 
+#include "engine/core/world.h"
+
 namespace ks {
 
 void PoliceLights::describe(Describe<PoliceLights>& d) {

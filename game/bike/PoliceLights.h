@@ -1,7 +1,7 @@
 #pragma once
 // The police lights of a police bike; the ride camera's light switch turns them on and off. The
 // lights and sirens themselves are the bike model's content.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

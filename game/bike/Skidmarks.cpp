@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"

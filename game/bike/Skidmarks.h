@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 #include "engine/render/bounds.h"
 
 namespace ks {

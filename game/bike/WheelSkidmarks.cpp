@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "game/bike/Skidmarks.h"

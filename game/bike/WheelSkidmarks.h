@@ -1,7 +1,7 @@
 #pragma once
 // A wheel collider's skid-mark emitter: while the bike's rear wheel spins it lays a strip of marks
 // on the scene's skid-mark manager.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

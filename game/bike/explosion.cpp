@@ -1,5 +1,7 @@
 #include "game/bike/explosion.h"
 
+#include "engine/core/world.h"
+
 namespace ks {
 
 void explosion::describe(Describe<explosion>& d) {

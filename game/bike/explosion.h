@@ -1,6 +1,6 @@
 #pragma once
 // The blown engine's explosion effect: removes itself on its 201st fixed step.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

@@ -1,5 +1,6 @@
 #include "game/bike/flarekoodi.h"
 
+#include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace ks {

@@ -1,6 +1,6 @@
 #pragma once
 // A blinking flare: its mesh renderer is lit for 21 fixed steps, then dark for 21, and so on.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

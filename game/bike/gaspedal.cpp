@@ -1,5 +1,7 @@
 #include "game/bike/gaspedal.h"
 
+#include "engine/core/world.h"
+
 namespace ks {
 
 void gaspedal::describe(Describe<gaspedal>& d) {

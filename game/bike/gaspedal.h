@@ -1,6 +1,6 @@
 #pragma once
 // The gas pedal's marker on the ride's gas button; the button's own binding does the work.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

@@ -1,5 +1,6 @@
 #include "game/bike/gearchange.h"
 
+#include "engine/core/world.h"
 #include "game/bike/BikeControl.h"
 
 namespace ks {

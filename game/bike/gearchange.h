@@ -1,6 +1,6 @@
 #pragma once
 // A manual gear button of the ride: shifts the player's bike one gear up or down when pressed.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

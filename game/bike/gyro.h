@@ -1,6 +1,6 @@
 #pragma once
 // Keeps the device's sideways tilt at hand for a tilt control; nothing steers with it yet.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

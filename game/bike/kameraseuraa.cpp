@@ -1,5 +1,6 @@
 #include "game/bike/kameraseuraa.h"
 
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 
 namespace ks {

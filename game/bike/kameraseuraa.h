@@ -3,7 +3,7 @@
 // eraser of the saved game behind a confirmation panel.
 #include <string>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

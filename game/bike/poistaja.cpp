@@ -1,5 +1,7 @@
 #include "game/bike/poistaja.h"
 
+#include "engine/core/world.h"
+
 namespace ks {
 
 void poistaja::describe(Describe<poistaja>& d) {

@@ -1,6 +1,6 @@
 #pragma once
 // A general remover: the object it sits on goes on its 201st fixed step.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

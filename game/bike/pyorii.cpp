@@ -1,6 +1,7 @@
 #include "game/bike/pyorii.h"
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 
 namespace ks {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A spinner: turns its object 1 degree about its own z every frame (faster at higher frame rates).
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 
 namespace ks {
 

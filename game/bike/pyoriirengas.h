@@ -1,7 +1,7 @@
 #pragma once
 // A wheel spinner: turns each of its first three children by (10, 0, 10) degrees in their own axes
 // every frame.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

@@ -1,6 +1,7 @@
 #include "game/bike/pyorittaa.h"
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 
 namespace ks {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A spinner: turns its object 50 degrees about its own x every fixed step.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

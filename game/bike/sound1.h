@@ -2,7 +2,7 @@
 // The sound board: one operation per short effect of the game, each played on the board's own audio
 // source by a fixed rule (most cut off whatever the board was sounding).
 #include "engine/audio/audio_clip.h"
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

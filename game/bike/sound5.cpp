@@ -1,6 +1,7 @@
 #include "game/bike/sound5.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
 
 namespace ks {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fire sound of the ride, on "sound5": one clip played over its own audio source.
 #include "engine/audio/audio_clip.h"
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

@@ -1,6 +1,7 @@
 #include "game/bike/taillight.h"
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/ui/text.h"

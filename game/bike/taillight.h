@@ -1,7 +1,7 @@
 #pragma once
 // The breakable tail light: when it first strikes the ground it falls off as a loose part, pays 200
 // coins once and removes itself 101 fixed steps later.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/guarded.h"
+#include "engine/core/world.h"
 #include "game/bike/BikeControl.h"
 #include "game/bike/sound1.h"
 #include "game/common/saved_values.h"

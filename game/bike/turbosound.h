@@ -1,7 +1,7 @@
 #pragma once
 // The turbo's whistle on "sound4": spools up while the gas is held, drives the boost needle and
 // blows off through the sound board when the gas is released. Removes itself on a bike without turbo.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

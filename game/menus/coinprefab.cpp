@@ -1,6 +1,7 @@
 #include "game/menus/coinprefab.h"
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 
 namespace ks {
 

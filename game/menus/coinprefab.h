@@ -1,7 +1,7 @@
 #pragma once
 // The pop-up message's life: counts fixed steps, removes its pop-up once the count passes the
 // limit and, when asked, slides it sideways meanwhile.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

@@ -1,6 +1,7 @@
 #include "game/menus/cointimer.h"
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 
 namespace ks {
 

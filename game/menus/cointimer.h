@@ -1,7 +1,7 @@
 #pragma once
 // The garage's coin shower: once started it counts fixed steps and switches the two shower effects
 // off again after 200 of them.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

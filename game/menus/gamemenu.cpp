@@ -1,5 +1,6 @@
 #include "game/menus/gamemenu.h"
 
+#include "engine/core/world.h"
 #include "game/common/ranges.h"
 #include "game/menus/ride_pause.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The ride's pause and end-of-run panel "gamemenu": back to the garage, the control and gear
 // scheme switches, and the pause and resume that the back key reaches by name.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

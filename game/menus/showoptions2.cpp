@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/guarded.h"
+#include "engine/core/world.h"
 #include "game/menus/ride_pause.h"
 
 namespace ks {

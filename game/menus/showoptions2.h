@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

@@ -1,6 +1,7 @@
 #include "game/paint/sliderpaintchange.h"
 
 #include "engine/core/guarded.h"
+#include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "game/common/keys.h"

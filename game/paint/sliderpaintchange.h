@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 #include "engine/render/material.h"
 
 namespace ks {

@@ -1,5 +1,6 @@
 #include "game/ride/bikespawn.h"
 
+#include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "game/common/number_format.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 #include "engine/render/material.h"
 #include "engine/ui/sprite.h"
 

@@ -1,5 +1,7 @@
 #include "game/ride/freeridestart.h"
 
+#include "engine/core/world.h"
+
 namespace ks {
 
 void freeridestart::describe(Describe<freeridestart>& d) {

@@ -1,7 +1,7 @@
 #pragma once
 // Frees the player's freshly built bike "mopo" from the start line when the ride starts, as a free
 // ride does; a scene with a drag heat or an opponent logic of its own leaves this component out.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

@@ -1,4 +1,5 @@
 #include "app/save_entry.h"
+#include "engine/core/memory_preferences.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/draw2d.h"
-#include "engine/render/renderer.h"
+#include "engine/render/null_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"

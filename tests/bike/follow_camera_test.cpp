@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/bike/kameraseuraa.h"
 

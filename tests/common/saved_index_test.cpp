@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/preferences.h"
+#include "engine/core/memory_preferences.h"
 #include "game/common/saved_index.h"
 #include "tests/support/log_capture.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/renderer.h"
+#include "engine/render/null_renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/bike/FPSDisplay.h"
 #include "tests/effects/fixture.h"

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/memory_preferences.h"
 #include "engine/prefs/save_game.h"
 #include "engine/ui/text.h"
 #include "game/common/key_table.h"

@@ -1,6 +1,7 @@
 // Unusable values: a warning in the log and no part in the world, never a crash or a NaN.
 #include <cmath>
 #include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
 #include "bike_fixture.h"
 #include "engine/physics/capsule_collider.h"

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/memory_preferences.h"
 #include "engine/core/world.h"
 #include "engine/prefs/save_game.h"
 #include "engine/prefs/sqlite_preferences.h"

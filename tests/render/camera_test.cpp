@@ -4,7 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
+#include "engine/render/null_renderer.h"
 
 namespace ks {
 namespace {

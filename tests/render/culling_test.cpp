@@ -3,9 +3,9 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/null_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/render/render_queue.h"
-#include "engine/render/renderer.h"
 #include "engine/render/shadow_fit.h"
 
 namespace ks {

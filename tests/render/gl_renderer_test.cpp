@@ -14,6 +14,7 @@
 #include "engine/render/gl_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/null_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/render/window.h"
 #include "tests/support/shared_window.h"

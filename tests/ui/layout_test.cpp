@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/render/null_renderer.h"
 #include "ui_fixture.h"
 
 namespace ks::test {

@@ -8,7 +8,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/render/renderer.h"
+#include "engine/render/null_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"

@@ -1,4 +1,4 @@
-#include "engine/core/preferences.h"
+#include "engine/core/memory_preferences.h"
 
 namespace ks {
 

@@ -1,4 +1,4 @@
-#include "content/sounds/clip_recipe.h"
+#include "content/data/clip_recipe.h"
 
 namespace ks::content {
 
