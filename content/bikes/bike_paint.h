@@ -7,6 +7,7 @@
 
 #include "content/data/surface.h"
 #include "engine/render/material.h"
+#include "game/common/ranges.h"
 
 namespace ks::content {
 
@@ -22,11 +23,11 @@ struct BikePaint {
     std::shared_ptr<Material> flame;
     std::shared_ptr<Material> dust;
     /// The special paints 1 to 16 in cells 0 to 15; cell 12 (paint 13) is the carbon look.
-    std::array<std::shared_ptr<Material>, 16> special;
+    std::array<std::shared_ptr<Material>, kSpecialPaintCount> special;
     /// One finish per part variant (cell = variant - 1), so fitted parts look different from stock.
-    std::array<std::shared_ptr<Material>, 5> variant;
+    std::array<std::shared_ptr<Material>, kVariantCount> variant;
     /// The nine sticker designs, sticker 1 in cell 0.
-    std::array<std::shared_ptr<Material>, 9> sticker;
+    std::array<std::shared_ptr<Material>, kStickerCount> sticker;
 
     /// The material of `surface`; Accent is the finish of part variant `variant` (0 = stock).
     const std::shared_ptr<Material>& of(Surface surface, int variant = 0) const;

@@ -11,8 +11,8 @@ namespace ks::content {
 namespace {
 
 /// How the variants of a holder differ from the stock part: size and, for round parts, spoke count.
-constexpr float kVariantSize[kPartVariants] = {1.0f, 1.18f, 0.85f, 1.32f, 1.08f};
-constexpr int kVariantSegments[kPartVariants] = {20, 5, 8, 6, 12};
+constexpr float kVariantSize[kVariantCount] = {1.0f, 1.18f, 0.85f, 1.32f, 1.08f};
+constexpr int kVariantSegments[kVariantCount] = {20, 5, 8, 6, 12};
 
 std::shared_ptr<Mesh> meshOf(Primitive p, Vec3 size, int segments) {
     switch (p) {
@@ -95,7 +95,7 @@ void addStickers(World& world, Transform* body, const BikeLook& l, const BikePai
     Vec3 at(l.bodySize.x / 2 + 0.006f, l.bodyHeight, l.wheelbase * 0.58f);
     Object& parent = place(world, "stickerparent", body, at, Vec3(0, -90, 0));
     Vec2 size(l.bodySize.z * 0.55f, l.bodySize.y * 0.6f);
-    for (int i = 0; i < kStickers; ++i) {
+    for (int i = 0; i < kStickerCount; ++i) {
         Object& s = shape(world, "sticker" + std::to_string(i + 1), primitives::quad(size),
                           paint.sticker[static_cast<size_t>(i)], &parent.transform(), Vec3(0));
         s.setActive(false);
@@ -149,7 +149,7 @@ void addWheelParts(World& world, Transform* wheel, const BikeLook& l, const Bike
     Surface rim = front ? Surface::Rim1 : Surface::Rim2;
     addHolder(world, wheel,
               {front ? "parts1" : "parts2", Primitive::Cylinder, Vec3(r * 0.62f, width * 1.1f, 0),
-               Vec3(side, 0, 0), axis, rim, kPartVariants, "rim"},
+               Vec3(side, 0, 0), axis, rim, kVariantCount, "rim"},
               paint);
     if (front)
         addPiece(world, "vannekehaetu", wheel, Primitive::Cylinder, Vec3(r * 0.8f, width * 1.04f, 0),

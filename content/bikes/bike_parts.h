@@ -10,9 +10,6 @@
 
 namespace ks::content {
 
-/// Number of stickers under "stickerparent".
-inline constexpr int kStickers = 9;
-
 /// A new object `name` under `parent` drawing one primitive (see BikeShape for what `size` means).
 Object& addPiece(World& world, std::string name, Transform* parent, Primitive primitive, Vec3 size, Vec3 at,
                  Vec3 euler, std::shared_ptr<Material> material, int segments = 16);

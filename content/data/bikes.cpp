@@ -1,6 +1,9 @@
 #include "content/data/bikes.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include "game/common/bike_table.h"
 
 namespace ks::content {
 
@@ -395,7 +398,6 @@ void longBar(BikeModel& m) {
 // ---- the roster ----------------------------------------------------------------------------------
 
 struct Row {
-    const char* resource;
     BikeKind kind;
     /// Size against the kind's full-size model.
     float size;
@@ -411,43 +413,32 @@ Vec4 rgb(float r, float g, float b) {
     return Vec4(r, g, b, 1.0f);
 }
 
-// In index order: the row number is the bike index.
+// In index order: the row number is the bike index, whose resource name the bike table gives.
 const Row kRoster[] = {
-    {"mopo1manki", BikeKind::Moped, 1.0f, 0, 32, rgb(0.15f, 0.25f, 0.6f), rgb(0.95f, 0.8f, 0.1f), nullptr},
-    {"mopo2isorengasmopo", BikeKind::Moped, 1.0f, 0, 34, rgb(0.5f, 0.1f, 0.1f), rgb(0.9f, 0.9f, 0.9f),
-     fatTyres},
-    {"mopo3kevari1", BikeKind::Cross, 0.85f, 0, 38, rgb(0.1f, 0.45f, 0.2f), rgb(0.9f, 0.4f, 0.1f), lightBike},
-    {"mopo4cbr", BikeKind::Sports, 1.0f, 240, 48, rgb(0.8f, 0.1f, 0.1f), rgb(0.1f, 0.1f, 0.1f), nullptr},
-    {"mopo5atv1", BikeKind::Atv, 1.0f, 0, 30, rgb(0.35f, 0.3f, 0.2f), rgb(0.2f, 0.5f, 0.2f), nullptr},
-    {"mopo6cross", BikeKind::Cross, 1.0f, 0, 42, rgb(0.9f, 0.5f, 0.0f), rgb(0.1f, 0.2f, 0.8f), nullptr},
-    {"mopo7fighter", BikeKind::Sports, 0.98f, 230, 46, rgb(0.1f, 0.1f, 0.1f), rgb(0.6f, 0.9f, 0.1f),
-     nakedFighter},
-    {"mopo8streetbike750cc", BikeKind::Sports, 0.95f, 210, 44, rgb(0.2f, 0.3f, 0.4f), rgb(0.8f, 0.1f, 0.1f),
-     middleweight},
-    {"mopo9atv2", BikeKind::Atv, 1.08f, 0, 28, rgb(0.3f, 0.2f, 0.35f), rgb(0.95f, 0.95f, 0.1f), atvFrame},
-    {"mopo10harley", BikeKind::Chopper, 1.0f, 0, 22, rgb(0.12f, 0.08f, 0.05f), rgb(0.15f, 0.15f, 0.15f),
-     nullptr},
-    {"mopo11r1", BikeKind::Sports, 1.0f, 280, 52, rgb(0.05f, 0.15f, 0.7f), rgb(0.95f, 0.95f, 0.95f),
-     racingCrouch},
-    {"mopo12bking", BikeKind::Sports, 1.08f, 270, 40, rgb(0.6f, 0.6f, 0.62f), rgb(0.1f, 0.1f, 0.4f),
-     nakedBig},
-    {"mopo13k8", BikeKind::Sports, 1.02f, 275, 50, rgb(0.1f, 0.5f, 0.55f), rgb(0.9f, 0.2f, 0.5f),
-     middleweight},
-    {"mopo14busa", BikeKind::Sports, 1.1f, 300, 45, rgb(0.45f, 0.35f, 0.1f), rgb(0.2f, 0.2f, 0.2f),
-     hyperFairing},
-    {"mopo15turbinebike", BikeKind::Turbine, 1.0f, 0, 70, rgb(0.9f, 0.9f, 0.9f), rgb(0.1f, 0.6f, 0.9f),
-     nullptr},
-    {"mopo16h2", BikeKind::Sports, 1.05f, 0, 56, rgb(0.1f, 0.6f, 0.1f), rgb(0.05f, 0.05f, 0.05f),
-     panelledBody},
-    {"mopo17dragbike", BikeKind::Drag, 1.0f, 0, 36, rgb(0.7f, 0.1f, 0.6f), rgb(1.0f, 0.6f, 0.0f), nullptr},
-    {"mopo18dragbike2", BikeKind::Drag, 1.0f, 0, 34, rgb(0.05f, 0.05f, 0.05f), rgb(0.9f, 0.1f, 0.1f),
-     longBar},
+    {BikeKind::Moped, 1.0f, 0, 32, rgb(0.15f, 0.25f, 0.6f), rgb(0.95f, 0.8f, 0.1f), nullptr},
+    {BikeKind::Moped, 1.0f, 0, 34, rgb(0.5f, 0.1f, 0.1f), rgb(0.9f, 0.9f, 0.9f), fatTyres},
+    {BikeKind::Cross, 0.85f, 0, 38, rgb(0.1f, 0.45f, 0.2f), rgb(0.9f, 0.4f, 0.1f), lightBike},
+    {BikeKind::Sports, 1.0f, 240, 48, rgb(0.8f, 0.1f, 0.1f), rgb(0.1f, 0.1f, 0.1f), nullptr},
+    {BikeKind::Atv, 1.0f, 0, 30, rgb(0.35f, 0.3f, 0.2f), rgb(0.2f, 0.5f, 0.2f), nullptr},
+    {BikeKind::Cross, 1.0f, 0, 42, rgb(0.9f, 0.5f, 0.0f), rgb(0.1f, 0.2f, 0.8f), nullptr},
+    {BikeKind::Sports, 0.98f, 230, 46, rgb(0.1f, 0.1f, 0.1f), rgb(0.6f, 0.9f, 0.1f), nakedFighter},
+    {BikeKind::Sports, 0.95f, 210, 44, rgb(0.2f, 0.3f, 0.4f), rgb(0.8f, 0.1f, 0.1f), middleweight},
+    {BikeKind::Atv, 1.08f, 0, 28, rgb(0.3f, 0.2f, 0.35f), rgb(0.95f, 0.95f, 0.1f), atvFrame},
+    {BikeKind::Chopper, 1.0f, 0, 22, rgb(0.12f, 0.08f, 0.05f), rgb(0.15f, 0.15f, 0.15f), nullptr},
+    {BikeKind::Sports, 1.0f, 280, 52, rgb(0.05f, 0.15f, 0.7f), rgb(0.95f, 0.95f, 0.95f), racingCrouch},
+    {BikeKind::Sports, 1.08f, 270, 40, rgb(0.6f, 0.6f, 0.62f), rgb(0.1f, 0.1f, 0.4f), nakedBig},
+    {BikeKind::Sports, 1.02f, 275, 50, rgb(0.1f, 0.5f, 0.55f), rgb(0.9f, 0.2f, 0.5f), middleweight},
+    {BikeKind::Sports, 1.1f, 300, 45, rgb(0.45f, 0.35f, 0.1f), rgb(0.2f, 0.2f, 0.2f), hyperFairing},
+    {BikeKind::Turbine, 1.0f, 0, 70, rgb(0.9f, 0.9f, 0.9f), rgb(0.1f, 0.6f, 0.9f), nullptr},
+    {BikeKind::Sports, 1.05f, 0, 56, rgb(0.1f, 0.6f, 0.1f), rgb(0.05f, 0.05f, 0.05f), panelledBody},
+    {BikeKind::Drag, 1.0f, 0, 36, rgb(0.7f, 0.1f, 0.6f), rgb(1.0f, 0.6f, 0.0f), nullptr},
+    {BikeKind::Drag, 1.0f, 0, 34, rgb(0.05f, 0.05f, 0.05f), rgb(0.9f, 0.1f, 0.1f), longBar},
 };
 
 BikeModel fromRow(int index, const Row& r) {
     BikeModel m = ofKind(r.kind);
     m.index = index;
-    m.resource = r.resource;
+    m.resource = kBikeModelTable[static_cast<size_t>(index)].resource;
     scale(m.look, r.size);
     m.look.suitColour = r.suit;
     m.look.helmetColour = r.helmet;
@@ -461,6 +452,8 @@ BikeModel fromRow(int index, const Row& r) {
         r.adjust(m);
     return m;
 }
+
+static_assert(std::size(kRoster) == kBikeCount, "one row per bike index");
 
 std::vector<BikeModel> roster() {
     std::vector<BikeModel> out;

@@ -22,7 +22,7 @@ std::vector<Holder> garageSlotHolders(const BikeLook& l) {
         {"parts10", Primitive::Capsule, Vec3(0.05f, 0.3f, 0), Vec3(0.18f, l.seatHeight - 0.14f, wb * 0.2f),
          alongBike, Surface::Accent}, // nitro
         {"parts11", Primitive::Box, Vec3(0.06f, 0.06f, wb * 0.55f), Vec3(0, h * 0.55f, wb * 0.5f),
-         Vec3(-8, 0, 0), Surface::Chassis, kPartVariants, "chassis"}, // chassis
+         Vec3(-8, 0, 0), Surface::Chassis, kVariantCount, "chassis"}, // chassis
         {"parts12", Primitive::Box, Vec3(0.1f, 0.08f, 0.12f), Vec3(0.16f, h, wb * 0.64f), Vec3(0),
          Surface::Accent}, // air intake
         {"parts13", Primitive::Box, Vec3(0.62f, 0.035f, 0.035f), Vec3(0, h + 0.27f, wb * 0.82f), Vec3(0),
@@ -34,7 +34,7 @@ std::vector<Holder> garageSlotHolders(const BikeLook& l) {
         {"parts16", Primitive::Cylinder, Vec3(0.06f, 0.16f, 0), Vec3(0.16f, h * 0.7f, -0.2f), alongBike,
          Surface::Accent}, // silencer
         {"parts17", Primitive::Sphere, l.fairing * 1.12f, Vec3(0, h + 0.1f, wb * 0.9f), Vec3(0),
-         Surface::Body, kPartVariants, "body1"}, // fairing
+         Surface::Body, kVariantCount, "body1"}, // fairing
     };
 }
 

@@ -3,11 +3,9 @@
 #include <string>
 
 #include "content/data/bikes.h"
+#include "game/common/ranges.h"
 
 namespace ks::content {
-
-/// Number of part variants a holder carries (the turbo holder carries two: without and with).
-inline constexpr int kPartVariants = 5;
 
 /// A part holder `name` at `at` with one child per variant ("variant1" ...), only the first (the stock
 /// part) shown; each variant a little bigger or smaller than the stock part.
@@ -19,7 +17,8 @@ struct Holder {
     Vec3 euler;
     /// Accent gives every variant its own finish; a painted surface keeps the garage's colour.
     Surface surface;
-    int variants = kPartVariants;
+    /// How many variants it carries (the turbo holder carries two: without and with).
+    int variants = kVariantCount;
     /// Tag of every variant ("chassis", "body1"), or empty.
     std::string tag = {};
 };

@@ -1,6 +1,8 @@
 // Invokes and deferred routines, run once a frame on scaled time.
 #include "engine/core/world.h"
 
+#include <algorithm>
+
 namespace ks {
 
 void World::scheduleInvoke(Component& c, const std::string& method, float delay, float period) {

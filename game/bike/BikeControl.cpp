@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "game/bike/bike_math.h"
 #include "game/common/keys.h"
+#include "game/common/ranges.h"
+#include "game/common/saved_index.h"
 #include "game/common/saved_values.h"
 
 namespace ks {
@@ -149,7 +151,7 @@ void BikeControl::findRideObjects() {
 
 void BikeControl::readSavedGame() {
     PreferenceStore& prefs = world().prefs();
-    mopo = savedBikeIndex(prefs);
+    mopo = savedBike(prefs).value_or(0); // a bike out of range rides as bike 0
     camshaftmaara = prefs.getFloat(keys::tuning(mopo, keys::Tuning::Camshaft));
     maa = prefs.getInt("maa");
     ismanual = prefs.getInt("ismanual");
@@ -202,7 +204,7 @@ void BikeControl::readNitro() {
     PreferenceStore& prefs = world().prefs();
     nossuutin = savedDivisor(prefs, keys::tuning(mopo, keys::Tuning::Nitro));
     noslaskuri = nossuutin;
-    int fitted = savedVariant(prefs, mopo, kNitroSlot);
+    int fitted = savedVariant(prefs, mopo, kNitroSlot).value_or(0);
     nosmaara = static_cast<float>(fitted * 30) / nossuutin;
     nospotku = fitted;
 }
@@ -226,7 +228,7 @@ void BikeControl::readDurability() {
 }
 
 void BikeControl::findparts2() {
-    startSetUp(findParts());
+    startRoutine(findParts());
 }
 
 Routine BikeControl::findParts() {

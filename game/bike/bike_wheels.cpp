@@ -11,6 +11,8 @@
 #include "game/bike/BikeControl.h"
 #include "game/bike/bike_math.h"
 #include "game/common/keys.h"
+#include "game/common/ranges.h"
+#include "game/common/saved_index.h"
 #include "game/common/saved_values.h"
 
 namespace ks {
@@ -42,8 +44,9 @@ Object& modelPart(const Handle<Object>& part, const std::string& bike, const cha
 // ---- colliders at wake -------------------------------------------------------------------------
 
 void BikeControl::buildWheels() {
-    mopo = savedBikeIndex(world().prefs());
-    int suspension = savedUpgrade(world().prefs(), mopo, keys::Upgrade::Suspension);
+    mopo = savedBike(world().prefs()).value_or(0); // a bike out of range rides as bike 0
+    int suspension =
+        savedIndex(world().prefs(), keys::upgrade(mopo, keys::Upgrade::Suspension), 0, kUpgradeLevels, 0);
     ConnectWheel& c = bikeWheels.wheels;
     wheels[0] = SetWheelComponent(modelPart(c.wheelFront, name(), "front wheel"),
                                   modelPart(c.AxleFront, name(), "front axle"), false,

@@ -5,7 +5,8 @@
 #include "engine/core/world.h"
 #include "game/bike/BikeControl.h"
 #include "game/bike/sound1.h"
-#include "game/common/saved_values.h"
+#include "game/common/ranges.h"
+#include "game/common/saved_index.h"
 
 namespace ks {
 
@@ -22,7 +23,7 @@ void turbosound::describe(Describe<turbosound>& d) {
 }
 
 void turbosound::start() {
-    moponumero = savedBikeIndex(world().prefs());
+    moponumero = world().prefs().getInt("mopo");
     if (fittedTurbo() < 2) {
         removeTurbo();
         return;
@@ -40,7 +41,7 @@ void turbosound::fixedUpdate() {
 }
 
 void turbosound::findparts() {
-    startSetUp(lookUpBike());
+    startRoutine(lookUpBike());
 }
 
 void turbosound::resettt() {
@@ -54,7 +55,11 @@ float turbosound::needleAngle(int spool) {
 }
 
 int turbosound::fittedTurbo() const {
-    return savedVariant(world().prefs(), moponumero, kTurboSlot);
+    // A bike or a turbo variant out of range rides without turbo.
+    std::optional<int> bike = savedBike(world().prefs());
+    if (!bike)
+        return 0;
+    return savedVariant(world().prefs(), *bike, kTurboSlot).value_or(0);
 }
 
 void turbosound::removeTurbo() {

@@ -11,7 +11,7 @@ class turbosound : public Component {
 public:
     KS_COMPONENT(turbosound)
 
-    /// Part slot of the turbo; a variant below 2 is no turbo.
+    /// A turbo variant below 2 (in slot kTurboSlot) is no turbo.
     /// Full spool, fixed steps.
     static constexpr int kFullSpool = 100;
 

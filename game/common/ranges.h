@@ -7,10 +7,16 @@ namespace ks {
 inline constexpr int kBikeCount = 18;
 /// Part variants run from 1 to kVariantCount; 0 (never stored) reads as the stock variant 1.
 inline constexpr int kVariantCount = 5;
-
-/// Part slots the ride reads itself: the turbo (below variant 2: none) and the nitro (above 1: fitted).
+/// The variant that is carbon where a slot has one.
+inline constexpr int kCarbonVariant = 5;
+/// Part slots of a bike run from 1 to kSlotCount; slot kTurboSlot holds the turbo, kNitroSlot the
+/// nitro (above variant 1: fitted).
+inline constexpr int kSlotCount = 17;
 inline constexpr int kTurboSlot = 7;
 inline constexpr int kNitroSlot = 10;
+/// Special paints run from 1 to kSpecialPaintCount, stickers from 1 to kStickerCount; 0 is none.
+inline constexpr int kSpecialPaintCount = 16;
+inline constexpr int kStickerCount = 9;
 
 /// Upgrade levels run from 1 to kUpgradeLevels; 0 (never bought) is used as level 1.
 inline constexpr int kUpgradeLevels = 10;

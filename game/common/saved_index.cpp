@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
+#include "game/common/keys.h"
+#include "game/common/ranges.h"
 
 namespace ks {
 
@@ -15,17 +17,37 @@ bool holdsOtherKind(const PreferenceStore& prefs, const std::string& key) {
 
 } // namespace
 
-int savedIndex(const PreferenceStore& prefs, const std::string& key, int lo, int hi, int fallback) {
+std::optional<int> savedIndex(const PreferenceStore& prefs, const std::string& key, int lo, int hi) {
     if (holdsOtherKind(prefs, key)) {
-        log::warn("saved '{}' is not a whole number; using {}", key, fallback);
-        return fallback;
+        log::warn("saved '{}' is not a whole number; ignored", key);
+        return std::nullopt;
     }
     int value = prefs.getInt(key);
     if (value < lo || value > hi) {
-        log::warn("saved '{}' is {}, outside {} to {}; using {}", key, value, lo, hi, fallback);
-        return fallback;
+        log::warn("saved '{}' is {}, outside {} to {}; ignored", key, value, lo, hi);
+        return std::nullopt;
     }
     return value;
+}
+
+int savedIndex(const PreferenceStore& prefs, const std::string& key, int lo, int hi, int fallback) {
+    return savedIndex(prefs, key, lo, hi).value_or(fallback);
+}
+
+std::optional<int> savedBike(const PreferenceStore& prefs) {
+    return savedIndex(prefs, "mopo", 0, kBikeCount - 1);
+}
+
+std::optional<int> savedVariant(const PreferenceStore& prefs, int bike, int slot) {
+    return savedIndex(prefs, keys::parts(bike, slot), 0, kVariantCount);
+}
+
+int savedSpecialPaint(const PreferenceStore& prefs, int bike) {
+    return savedIndex(prefs, keys::paintMopo(bike), 0, kSpecialPaintCount, 0);
+}
+
+int savedSticker(const PreferenceStore& prefs, int bike) {
+    return savedIndex(prefs, keys::stickerMopo(bike), 0, kStickerCount, 0);
 }
 
 } // namespace ks

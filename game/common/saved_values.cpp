@@ -9,18 +9,6 @@
 
 namespace ks {
 
-int savedBikeIndex(const PreferenceStore& prefs) {
-    return savedIndex(prefs, "mopo", 0, kBikeCount - 1, 0);
-}
-
-int savedVariant(const PreferenceStore& prefs, int bike, int slot) {
-    return savedIndex(prefs, keys::parts(bike, slot), 0, kVariantCount, 0);
-}
-
-int savedUpgrade(const PreferenceStore& prefs, int bike, keys::Upgrade kind) {
-    return savedIndex(prefs, keys::upgrade(bike, kind), 0, kUpgradeLevels, 0);
-}
-
 float savedDivisor(const PreferenceStore& prefs, const std::string& key) {
     float value = prefs.getFloat(key);
     if (!(value > 0.0f)) {

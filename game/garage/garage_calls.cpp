@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/world.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/garage/names.h"

@@ -2,7 +2,7 @@
 // The few calls garage components make on other folders' components by name.
 #include <string_view>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks::garage {
 

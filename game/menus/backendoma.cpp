@@ -1,5 +1,6 @@
 #include "game/menus/backendoma.h"
 
+#include "engine/core/world.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"

@@ -3,7 +3,7 @@
 // name and league name. (The online leaderboards build on this component.)
 #include <string>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

@@ -1,5 +1,6 @@
 #include "game/menus/garage_menu_steps.h"
 
+#include "engine/core/world.h"
 #include "engine/ui/image.h"
 
 namespace ks::menu {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

@@ -1,6 +1,7 @@
 // showoptions2 in the garage: the open and close cases of its panels, the league window and the
 // ride starts.
 #include "engine/core/guarded.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/selectable.h"
 #include "game/common/keys.h"

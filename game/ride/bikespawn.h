@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/render/material.h"
 #include "engine/ui/sprite.h"
+#include "game/common/ranges.h"
 
 namespace ks {
 
@@ -18,9 +19,6 @@ class bikespawn : public Component {
 public:
     KS_COMPONENT(bikespawn)
 
-    /// Part slots 1 to 17, and the variant that is carbon on slots 1, 2, 11 and 17.
-    static constexpr int kSlots = 17;
-    static constexpr int kCarbon = 5;
     /// Seconds between a build and its refit, scaled time.
     static constexpr float kRefitDelay = 0.4f;
 
@@ -35,7 +33,7 @@ public:
     /// The slow machines' tachometer face, set in the scene.
     std::shared_ptr<const Sprite> mittarihidas;
     /// Fitted variant of slot s in cell s - 1 (slots 1 to 17); the last cell is unused.
-    std::array<int, 18> paidparts{};
+    std::array<int, kSlotCount + 1> paidparts{};
     /// The shared materials the bike models paint with; tinting one changes every bike using it.
     std::shared_ptr<Material> chassismaterial;
     std::shared_ptr<Material> vanne1material;
@@ -43,7 +41,7 @@ public:
     std::shared_ptr<Material> bodymaterial;
     std::shared_ptr<Material> seatmaterial;
     /// Special paints 1 to 16 in cells 0 to 15; paint 13 is also the carbon of variant 5.
-    std::array<std::shared_ptr<Material>, 16> specialpaint;
+    std::array<std::shared_ptr<Material>, kSpecialPaintCount> specialpaint;
     /// The objects of the last search by tag.
     std::vector<Handle<Object>> respawns;
 
@@ -129,7 +127,7 @@ private:
     void readParts();
     int savedVariant(int slot) const;
     int variantOf(int slot) const { return paidparts[static_cast<size_t>(slot - 1)]; }
-    bool carbonAt(int slot) const { return variantOf(slot) == kCarbon; }
+    bool carbonAt(int slot) const { return variantOf(slot) == kCarbonVariant; }
     void showParts();
     void showFrontRim();
     void showChassisCarbon();

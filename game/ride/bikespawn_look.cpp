@@ -1,10 +1,10 @@
 // bikespawn: the saved look on a freshly built bike (parts, carbon, rear wheel, colours, special
 // paint, sticker) and its refit once a replaced bike is gone.
 #include "engine/render/mesh_renderer.h"
+#include "game/common/bike_table.h"
 #include "game/common/keys.h"
 #include "game/common/ranges.h"
-#include "game/common/saved_values.h"
-#include "game/ride/bike_table.h"
+#include "game/common/saved_index.h"
 #include "game/ride/bikespawn.h"
 
 namespace ks {
@@ -14,8 +14,6 @@ namespace {
 constexpr int kFrontRimSlot = 1;
 constexpr int kRearRimSlot = 2;
 constexpr int kChassisSlot = 11;
-constexpr int kSpecialPaints = 16;
-constexpr int kStickers = 9;
 /// The models whose fairing has multi-material pieces.
 constexpr int kAtvWithChassis = 8;
 constexpr int kHeavyFairing = 15;
@@ -58,7 +56,7 @@ void bikespawn::colorize() {
     for (const Tint& t : kTints) {
         bool skip = (t.surface == keys::Surface::Chassis && carbonAt(kChassisSlot)) ||
                     ((t.surface == keys::Surface::Rim1 || t.surface == keys::Surface::Rim2) && rimCarbon) ||
-                    (t.surface == keys::Surface::Body && carbonAt(kSlots));
+                    (t.surface == keys::Surface::Body && carbonAt(kSlotCount));
         const std::shared_ptr<Material>& m = this->*t.material;
         if (skip || !m)
             continue;
@@ -71,12 +69,12 @@ void bikespawn::colorize() {
 }
 
 void bikespawn::tarratmyohas() {
-    startSetUp(refit());
+    startRoutine(refit());
 }
 
 Routine bikespawn::refit() {
     co_await wait(kRefitDelay);
-    if (!carbonAt(kSlots))
+    if (!carbonAt(kSlotCount))
         paintSpecial();
     showSticker();
     showParts();
@@ -88,15 +86,15 @@ bool bikespawn::bikeInRange() const {
 }
 
 void bikespawn::readParts() {
-    for (int slot = 1; slot <= kSlots; ++slot)
+    for (int slot = 1; slot <= kSlotCount; ++slot)
         paidparts[static_cast<size_t>(slot - 1)] = savedVariant(slot);
 }
 
 int bikespawn::savedVariant(int slot) const {
     if (!bikeInRange())
         return 1;
-    int v = ks::savedVariant(world().prefs(), moponumero, slot);
-    return v == 0 ? 1 : v;
+    // Never stored (0) or out of range: the stock part.
+    return std::max(ks::savedVariant(world().prefs(), moponumero, slot).value_or(1), 1);
 }
 
 void bikespawn::showParts() {
@@ -125,7 +123,7 @@ void bikespawn::showChassisCarbon() {
 }
 
 void bikespawn::showFairingCarbon() {
-    if (!carbonAt(kSlots))
+    if (!carbonAt(kSlotCount))
         return;
     if (moponumero == kAtvWithChassis) {
         paintTagged("body", carbon());
@@ -166,8 +164,8 @@ void bikespawn::placeRearWheel() {
 void bikespawn::paintSpecial() {
     if (!bikeInRange())
         return;
-    int p = world().prefs().getInt(keys::paintMopo(moponumero));
-    if (p < 1 || p > kSpecialPaints)
+    int p = savedSpecialPaint(world().prefs(), moponumero);
+    if (p == 0)
         return;
     const std::shared_ptr<Material>& paint = specialpaint[static_cast<size_t>(p - 1)];
     if (moponumero == kHeavyFairing)
@@ -178,8 +176,8 @@ void bikespawn::paintSpecial() {
 void bikespawn::showSticker() {
     if (!bikeInRange())
         return;
-    int s = world().prefs().getInt(keys::stickerMopo(moponumero));
-    if (s < 1 || s > kStickers)
+    int s = savedSticker(world().prefs(), moponumero);
+    if (s == 0)
         return;
     world().require("stickerparent").transform().child(s - 1).object().setActive(true);
 }

@@ -3,8 +3,8 @@
 #include "engine/core/guarded.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/common/saved_values.h"
-#include "game/ride/bike_table.h"
+#include "game/common/bike_table.h"
+#include "game/common/saved_index.h"
 #include "game/ride/bikespawn.h"
 
 namespace ks {
@@ -25,7 +25,10 @@ void bikespawn::start() {
     if (buildsbike != 1)
         return;
     showPlayerName();
-    moponumero = savedBikeIndex(world().prefs());
+    // A bike out of range is no value: the first bike, as a save without "mopo" rides and as the
+    // drive model, the camera and the turbo sound read it; a ride without a bike would leave every
+    // control of the scene acting on nothing.
+    moponumero = savedBike(world().prefs()).value_or(0);
     buildBike();
 }
 
@@ -54,16 +57,14 @@ void bikespawn::showPlayerName() {
 
 void bikespawn::buildBike() {
     std::optional<BikeModelEntry> model = bikeModelOf(moponumero);
-    if (!model) {
-        log::warn("bikespawn: saved bike {} is out of range 0-17; no bike is built", moponumero);
-        return;
-    }
+    if (!model)
+        return; // the saved bike is out of range: said when it was read
     placeModel(model->resource);
     if (model->slowFace)
         showSlowFace();
     handCameraOver();
     changeparts();
-    if (!carbonAt(kSlots))
+    if (!carbonAt(kSlotCount))
         paintSpecial();
     showSticker();
     object().sendMessage("tarratmyohas");

@@ -8,33 +8,30 @@
 #include "content/bikes/bike_parts.h"
 #include "engine/render/mesh_renderer.h"
 #include "fixture.h"
+#include "game/common/bike_table.h"
 
 namespace ks {
 namespace {
 
 using content::bikeModels;
 
-const char* const kResources[18] = {
-    "mopo1manki",     "mopo2isorengasmopo", "mopo3kevari1",      "mopo4cbr",
-    "mopo5atv1",      "mopo6cross",         "mopo7fighter",      "mopo8streetbike750cc",
-    "mopo9atv2",      "mopo10harley",       "mopo11r1",          "mopo12bking",
-    "mopo13k8",       "mopo14busa",         "mopo15turbinebike", "mopo16h2",
-    "mopo17dragbike", "mopo18dragbike2",
-};
+std::string_view resourceOf(int index) {
+    return kBikeModelTable[static_cast<size_t>(index)].resource;
+}
 
 class BikeModels : public ::testing::Test {
 protected:
     World world;
     void SetUp() override { content::registerAll(world); }
     /// A fresh instance; no frame runs, so the drive model never starts outside a ride.
-    Object& make(int index) { return world.instantiate(kResources[index]); }
+    Object& make(int index) { return world.instantiate(resourceOf(index)); }
 };
 
 TEST_F(BikeModels, TableListsTheEighteenModelsInIndexOrder) {
-    ASSERT_EQ(bikeModels().size(), 18u);
-    for (int i = 0; i < 18; ++i) {
+    ASSERT_EQ(bikeModels().size(), static_cast<size_t>(kBikeCount));
+    for (int i = 0; i < kBikeCount; ++i) {
         EXPECT_EQ(bikeModels()[static_cast<size_t>(i)].index, i);
-        EXPECT_EQ(bikeModels()[static_cast<size_t>(i)].resource, kResources[i]);
+        EXPECT_EQ(bikeModels()[static_cast<size_t>(i)].resource, resourceOf(i));
     }
 }
 
@@ -43,8 +40,8 @@ TEST_F(BikeModels, EveryModelCarriesTheObjectsTheRideAndTheFittingFind) {
                                  "AxleBack",     "MainBody",         "Steer",       "tuli",
                                  "nitroflame",   "CameraView1",      "CameraView2", "stickerparent",
                                  "vannekehaetu", "takarenkaanpaikka"};
-    for (int i = 0; i < 18; ++i) {
-        SCOPED_TRACE(kResources[i]);
+    for (int i = 0; i < kBikeCount; ++i) {
+        SCOPED_TRACE(resourceOf(i));
         Object& bike = make(i);
         for (const char* name : named)
             EXPECT_NE(test::findIn(bike, name), nullptr) << name;
@@ -70,8 +67,8 @@ TEST_F(BikeModels, HoldersHaveOneChildPerVariantWithOnlyTheStockPartShown) {
                               {"parts4", 5},       {"iskarinpaikka", 5}, {"chassisparent", 5},
                               {"putkenpaikka", 5}, {"nitronpaikka", 5},  {"turbonpaikka", 2},
                               {"stickerparent", 9}};
-    for (int i = 0; i < 18; ++i) {
-        SCOPED_TRACE(kResources[i]);
+    for (int i = 0; i < kBikeCount; ++i) {
+        SCOPED_TRACE(resourceOf(i));
         Object& bike = make(i);
         for (const Holder& h : holders) {
             Object* found = test::findIn(bike, h.name);
@@ -134,7 +131,7 @@ TEST_F(BikeModels, BikesEightAndFifteenCarryTheirMultiMaterialObjects) {
     };
     for (const Case& c : cases) {
         Object& bike = make(c.bike);
-        EXPECT_EQ(slotsOf(bike, c.name), c.slots) << kResources[c.bike] << " " << c.name;
+        EXPECT_EQ(slotsOf(bike, c.name), c.slots) << resourceOf(c.bike) << " " << c.name;
     }
 }
 
@@ -152,7 +149,7 @@ TEST_F(BikeModels, DriveSettingsComeFromTheTable) {
         {14, 350, 500}, {16, 350, 500}, {17, 350, 500},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(kResources[c.bike]);
+        SCOPED_TRACE(resourceOf(c.bike));
         Object& bike = make(c.bike);
         const BikeSetting& s = bike.requireComponent<BikeControl>().bikeSetting;
         EXPECT_GE(s.LimitForwardSpeed, c.minTop);

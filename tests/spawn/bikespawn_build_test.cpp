@@ -20,7 +20,7 @@ TEST(BikeModelTable, NamesEveryModelAndTheSlowFaces) {
         "mopo13k8",       "mopo14busa",         "mopo15turbinebike", "mopo16h2",
         "mopo17dragbike", "mopo18dragbike2"};
     const std::set<int> slow = {0, 1, 2, 4, 9};
-    for (int i = 0; i < kBikeModels; ++i) {
+    for (int i = 0; i < kBikeCount; ++i) {
         auto m = bikeModelOf(i);
         ASSERT_TRUE(m) << i;
         EXPECT_EQ(m->resource, names[i]) << i;
@@ -31,7 +31,7 @@ TEST(BikeModelTable, NamesEveryModelAndTheSlowFaces) {
 }
 
 TEST(BikeSpawnStart, BuildsTheSavedModelAtTheSpawnPlaceWithItsFace) {
-    for (int bike = 0; bike < kBikeModels; ++bike) {
+    for (int bike = 0; bike < kBikeCount; ++bike) {
         SpawnScene s;
         s.world.prefs().setInt("mopo", bike);
         s.start();

@@ -12,8 +12,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/common/bike_table.h"
 #include "game/common/keys.h"
-#include "game/ride/bike_table.h"
 #include "game/ride/bikespawn.h"
 
 namespace ks::test {

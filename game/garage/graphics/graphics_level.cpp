@@ -1,5 +1,6 @@
 #include "game/garage/graphics/graphics_level.h"
 
+#include "engine/core/world.h"
 #include "engine/render/light.h"
 #include "game/garage/garage_calls.h"
 #include "game/garage/names.h"

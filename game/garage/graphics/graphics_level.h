@@ -3,7 +3,7 @@
 // the button that shows and switches it in either scene.
 #include <string_view>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

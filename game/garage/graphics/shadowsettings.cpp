@@ -1,5 +1,6 @@
 #include "game/garage/graphics/shadowsettings.h"
 
+#include "engine/core/world.h"
 #include "game/garage/garage_calls.h"
 #include "game/garage/names.h"
 

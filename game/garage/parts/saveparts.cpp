@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "game/common/keys.h"
@@ -14,8 +15,6 @@ namespace ks {
 
 namespace {
 
-constexpr int kSlots = 17;
-constexpr int kCarbon = 5;
 /// The models with a second front-rim piece, a five-part frame and multi-part fairings.
 constexpr int kTwinRims[] = {4, 8};
 constexpr int kFramedFairing = 8;
@@ -63,10 +62,10 @@ void saveparts::clearprizes() {
 Routine saveparts::fitSavedParts() {
     co_await wait(kFitDelay);
     mopo = world().require(garage::kRenderPlace).requireComponent<rendercamera>().mopo;
-    for (int s = 1; s <= kSlots; ++s) {
+    for (int s = 1; s <= kSlotCount; ++s) {
         selectedpartstype = savedVariant(s);
         showVariant(s, selectedpartstype);
-        if (selectedpartstype == kCarbon)
+        if (selectedpartstype == kCarbonVariant)
             carbonOn(s);
     }
     alignRearWheelParts(world());
@@ -106,7 +105,7 @@ void saveparts::carbonOn(int slot) {
     case 11:
         paintTagged("chassis");
         break;
-    case kSlots:
+    case kSlotCount:
         if (mopo == kFramedFairing) {
             paintSlots("chassis333", 5);
             break;

@@ -1,5 +1,6 @@
 #include "game/garage/parts/selectglobalmopo.h"
 
+#include "engine/core/world.h"
 #include "game/common/coin_format.h"
 #include "game/common/keys.h"
 #include "game/garage/garage_calls.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The Unlock panel of a locked bike on the turntable: its button buys the bike for its price.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

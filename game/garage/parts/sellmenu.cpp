@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/core/world.h"
 #include "game/common/coin_format.h"
 #include "game/common/keys.h"
+#include "game/common/ranges.h"
 #include "game/common/rounding.h"
 #include "game/garage/garage_calls.h"
 #include "game/garage/names.h"
@@ -14,8 +16,6 @@ namespace ks {
 
 namespace {
 
-constexpr int kSlots = 17;
-constexpr int kVariants = 5;
 constexpr Vec3 kHidden{9990, 150, 0};
 
 } // namespace
@@ -40,7 +40,7 @@ void sellmenu::checkprize() {
     garage::setInteractable(world(), "sellnowbutton", true);
     paidparts = bike.paidparts;
     int parts = 0;
-    for (int s = 1; s <= kSlots; ++s)
+    for (int s = 1; s <= kSlotCount; ++s)
         parts += mopo * (paidparts[static_cast<std::size_t>(s - 1)] - 1) * 200;
     mopedworth = R(static_cast<float>(bike.prize) / 1.7f) + parts + 1000;
     garage::setText(world(), "sellprizeinfo",
@@ -57,8 +57,8 @@ void sellmenu::sellbike() {
     shower.transform().child(0).object().setActive(true);
     shower.requireComponentNamed("cointimer").call("startt");
     garage::setText(world(), garage::kCoins, formatCoins(coins, ZeroForm::Empty));
-    for (int s = 1; s <= kSlots; ++s) {
-        for (int n = 1; n <= kVariants; ++n)
+    for (int s = 1; s <= kSlotCount; ++s) {
+        for (int n = 1; n <= kVariantCount; ++n)
             prefs.setInt(keys::partsPaid(mopo, s, n), 0);
         prefs.setInt(keys::parts(mopo, s), 1);
     }

@@ -3,7 +3,7 @@
 // step above stock, plus 1000), and its sale. The first moped cannot be sold.
 #include <array>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

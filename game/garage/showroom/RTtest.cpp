@@ -1,5 +1,6 @@
 #include "game/garage/showroom/RTtest.h"
 
+#include "engine/core/world.h"
 #include "engine/ui/raw_image.h"
 
 namespace ks {

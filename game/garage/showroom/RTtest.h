@@ -1,7 +1,7 @@
 #pragma once
 // Keeps its raw image showing the image of "renderimage": the same texture, taken again every
 // `refresh` seconds.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/world.h"
 #include "engine/render/renderer.h"
 
 namespace ks {

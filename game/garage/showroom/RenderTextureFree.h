@@ -2,7 +2,7 @@
 // Screen captures into new textures.
 #include <memory>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 #include "engine/render/texture.h"
 
 namespace ks {

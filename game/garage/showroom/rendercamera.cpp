@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_listener.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

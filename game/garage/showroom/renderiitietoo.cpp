@@ -1,5 +1,7 @@
 #include "game/garage/showroom/renderiitietoo.h"
 
+#include "engine/core/world.h"
+
 namespace ks {
 
 void renderiitietoo::describe(Describe<renderiitietoo>& d) {

@@ -1,6 +1,6 @@
 #pragma once
 // A placeholder of the showroom with nothing to do.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

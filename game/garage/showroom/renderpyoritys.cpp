@@ -1,5 +1,7 @@
 #include "game/garage/showroom/renderpyoritys.h"
 
+#include "engine/core/world.h"
+
 namespace ks {
 
 void renderpyoritys::describe(Describe<renderpyoritys>& d) {

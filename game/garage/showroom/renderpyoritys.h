@@ -1,6 +1,6 @@
 #pragma once
 // Spins its own object about its vertical axis, half a degree every frame.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

@@ -1,5 +1,7 @@
 #include "game/garage/showroom/showmopot.h"
 
+#include "engine/core/world.h"
+
 namespace ks {
 
 void showmopot::describe(Describe<showmopot>& d) {

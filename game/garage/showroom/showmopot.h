@@ -1,6 +1,6 @@
 #pragma once
 // Shows one of its object's two children, picked at random when the scene starts.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

@@ -1,5 +1,6 @@
 #include "game/garage/stats/bike_statistics.h"
 
+#include "engine/core/world.h"
 #include "game/common/rounding.h"
 
 namespace ks {

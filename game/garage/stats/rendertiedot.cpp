@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/common/keys.h"
@@ -17,7 +18,6 @@ namespace {
 
 using keys::Tuning;
 
-constexpr int kSlots = 17;
 /// The camshaft's share of the speed: the current computation and the older one.
 constexpr float kCamshaftSpeed = 0.2f;
 constexpr float kOldCamshaftSpeed = 0.3f;
@@ -144,7 +144,7 @@ void rendertiedot::readTuning() {
 // A damaged variant counts as stock.
 void rendertiedot::loadParts() {
     const PreferenceStore& prefs = world().prefs();
-    for (int s = 1; s <= kSlots; ++s)
+    for (int s = 1; s <= kSlotCount; ++s)
         paidparts[static_cast<std::size_t>(s - 1)] =
             std::max(savedIndex(prefs, keys::parts(mopo, s), 0, kVariantCount, 1), 1);
     loadfrompre = 0;

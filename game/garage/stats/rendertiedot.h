@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 #include "game/garage/stats/bike_statistics.h"
 
 namespace ks {

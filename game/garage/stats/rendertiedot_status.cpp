@@ -1,4 +1,5 @@
 // rendertiedot: whether the bike just put on the turntable is owned, and what the garage offers for it.
+#include "engine/core/world.h"
 #include "game/common/coin_format.h"
 #include "game/common/keys.h"
 #include "game/garage/garage_calls.h"

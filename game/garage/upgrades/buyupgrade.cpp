@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "game/common/coin_format.h"
 #include "game/common/saved_index.h"
@@ -48,6 +49,12 @@ void buyupgrade::start() {
     show();
     if (level > 1)
         minusButton(true);
+    started_ = true;
+}
+
+void buyupgrade::onEnable() {
+    if (started_)
+        scaleTurbo();
 }
 
 void buyupgrade::click() {

@@ -1,7 +1,7 @@
 #pragma once
 // One upgrade widget of the upgrades menu: engine, revs, suspension or turbo of one bike, levels 1 to
 // 10. A tap buys the next level, or raises a lowered level again free of charge.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 #include "game/common/keys.h"
 
 namespace ks {
@@ -22,6 +22,9 @@ public:
     int paidpart = 0;
 
     void start() override;
+    /// The menu shows only the page of the bike on the turntable: when this widget's page comes back
+    /// into view with its bike, that bike's model is new and its visible turbo takes the level again.
+    void onEnable() override;
 
     /// The widget's own button.
     void click();
@@ -44,6 +47,8 @@ private:
     void saveLevel();
     void scaleTurbo();
     void minusButton(bool on);
+
+    bool started_ = false;
 };
 
 /// The minus button on child 3 of an upgrade widget.

@@ -1,5 +1,6 @@
 #include "game/garage/upgrades/upgrade_price.h"
 
+#include "engine/core/world.h"
 #include "game/common/rounding.h"
 
 namespace ks {

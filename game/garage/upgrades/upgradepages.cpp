@@ -1,5 +1,6 @@
 #include "game/garage/upgrades/upgradepages.h"
 
+#include "engine/core/world.h"
 #include "game/garage/names.h"
 #include "game/garage/showroom/rendercamera.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The upgrades menu "upgradeskehys" holds one page of four widgets per bike ("upgrades0" to
 // "upgrades17"); this shows the page of the bike on the turntable and hides the others.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

@@ -153,6 +153,13 @@ TEST(BuyupgradeTest, TheVisibleTurboGrowsWithItsLevel) {
     Vec3 s = u.world.require("turbo2").transform().localScale();
     EXPECT_NEAR(s.x, 0.642f, 1e-5f);
     EXPECT_NEAR(s.z, 0.6f, 1e-6f);
+    // Away to bike 16 and back: the new model of bike 15 shows the level again.
+    u.click("nextbutton");
+    u.frame();
+    u.click("previousbutton");
+    u.frame();
+    u.frame();
+    EXPECT_NEAR(u.world.require("turbo2").transform().localScale().x, 0.642f, 1e-5f);
 }
 
 // A damaged save: a level outside 0 to 10 counts as the stock level.

@@ -1,5 +1,5 @@
 #pragma once
-// The bike model table: bike index 0 to 17 (the "mopo" of the saved game and the number in every
+// The bike model table: bike index 0 to kBikeCount - 1 (the "mopo" of the saved game and the number in every
 // per-bike key) to the resource name of its ride model and the tachometer face it rides with.
 #include <array>
 #include <optional>
@@ -16,11 +16,8 @@ struct BikeModelEntry {
     bool slowFace;
 };
 
-/// Number of bike models, and so the exclusive upper bound of a bike index.
-inline constexpr int kBikeModels = kBikeCount;
-
 /// Every model, by bike index.
-inline constexpr std::array<BikeModelEntry, kBikeModels> kBikeModelTable{{
+inline constexpr std::array<BikeModelEntry, kBikeCount> kBikeModelTable{{
     {"mopo1manki", true},
     {"mopo2isorengasmopo", true},
     {"mopo3kevari1", true},
@@ -41,7 +38,7 @@ inline constexpr std::array<BikeModelEntry, kBikeModels> kBikeModelTable{{
     {"mopo18dragbike2", false},
 }};
 
-/// The entry of a bike index, or nullopt outside 0 to 17.
+/// The entry of a bike index, or nullopt outside the range.
 std::optional<BikeModelEntry> bikeModelOf(int bike);
 
 } // namespace ks
