@@ -1,6 +1,6 @@
-#include <chrono>
 #include <iostream>
 
+#include "app/frame_pacer.h"
 #include "app/frontend.h"
 #include "app/gl_backend.h"
 #include "app/run.h"
@@ -10,40 +10,8 @@ namespace ks::app {
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-// Hands out frame deltas: exactly 1/60 s with --fast, else the real time since the last frame, waiting
-// out the rest of 1/60 s first. The first frame runs at once.
-class FramePacer {
-public:
-    FramePacer(bool fast, StopSignal& stop) : fast_(fast), stop_(stop) {}
-
-    float next() {
-        using Clock = std::chrono::steady_clock;
-        if (fast_)
-            return kFrame;
-        Clock::time_point now = Clock::now();
-        if (!started_) {
-            started_ = true;
-            last_ = now;
-            return kFrame;
-        }
-        auto due = last_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrame));
-        if (now < due) {
-            stop_.sleepFor(due - now);
-            now = Clock::now();
-        }
-        float delta = std::chrono::duration<float>(now - last_).count();
-        last_ = now;
-        return delta;
-    }
-
-private:
-    bool fast_;
-    StopSignal& stop_;
-    bool started_ = false;
-    std::chrono::steady_clock::time_point last_;
-};
+/// Without --fast a headless run keeps to real time, one frame each 1/60 s.
+constexpr float kRealFrame = 1.0f / 60.0f;
 
 } // namespace
 
@@ -55,7 +23,7 @@ int runHeadless(const Options& options) {
     Run run(options, std::cout, std::cerr);
     if (int code = run.start(std::move(backends)))
         return code;
-    FramePacer pacer(options.fast, stop);
+    FramePacer pacer(options.fast, kRealFrame, stop);
     while (run.running()) {
         float delta = pacer.next();
         if (stop.raised())

@@ -110,10 +110,11 @@ void addOptions(CLI::App& app, Options& o, RawOptions& raw) {
         ->type_name("NAME")
         ->check(notEmpty);
     app.add_option("--seconds", raw.seconds,
-                   "End after N seconds of game time, pauses not counted (0: one frame)")
+                   "End once the frame clock reaches N seconds: frame times, unscaled, so a pause runs on "
+                   "(0: one frame)")
         ->type_name("N")
         ->check(CLI::Validator(checkSeconds, ""));
-    app.add_flag("--fast", o.fast, "Frames of exactly 1/60 s back to back (deterministic)");
+    app.add_flag("--fast", o.fast, "Frames of exactly 1/60 s back to back, in a window too (deterministic)");
     app.add_option("--script", o.script, "Timed input events, one a line")
         ->type_name("FILE")
         ->check(notEmpty);

@@ -1,7 +1,6 @@
-#include <chrono>
 #include <iostream>
-#include <thread>
 
+#include "app/frame_pacer.h"
 #include "app/frontend.h"
 #include "app/gl_backend.h"
 #include "app/run.h"
@@ -13,22 +12,8 @@ namespace ks::app {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 /// Without v-sync (some displays, virtual ones) frames would spin: no more than this many a second.
 constexpr float kMaxFrameRate = 240.0f;
-
-/// Real seconds since `last`, waiting first so a frame takes at least 1 / kMaxFrameRate.
-float nextDelta(Clock::time_point& last) {
-    auto due = last + std::chrono::duration_cast<Clock::duration>(
-                          std::chrono::duration<float>(1.0f / kMaxFrameRate));
-    if (Clock::now() < due)
-        std::this_thread::sleep_until(due);
-    Clock::time_point now = Clock::now();
-    float delta = std::chrono::duration<float>(now - last).count();
-    last = now;
-    return delta;
-}
 
 } // namespace
 
@@ -49,13 +34,13 @@ int runWindowed(const Options& options) {
         if (ui)
             ui->feedText(std::move(text));
     };
-    Clock::time_point last = Clock::now();
-    float delta = 1.0f / 60.0f;
+    // With --fast the window shows the very frames a headless --fast run computes.
+    FramePacer pacer(options.fast, 1.0f / kMaxFrameRate, stop);
     while (run.running()) {
+        float delta = pacer.next();
         if (!window->pollEvents(input, typed) || stop.raised())
             break;
         run.frame(delta);
-        delta = nextDelta(last);
     }
     return run.finish();
 }

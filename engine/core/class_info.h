@@ -16,6 +16,8 @@ class Component;
 struct FieldInfo {
     std::string name;
     Kind kind = Kind::None;
+    /// What a string field names, so a test can resolve it against the registered templates.
+    enum class Names { Nothing, Template, TemplateOrNothing } names = Names::Nothing;
     std::function<Value(const Component&)> get;
     std::function<void(Component&, const Value&)> set;
 };
@@ -69,6 +71,22 @@ public:
                 static_cast<T&>(c).*member = std::get<M>(*conv);
         };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// A string member that holds the name of a template the component instantiates; `mayBeEmpty`
+    /// when an empty name means "none".
+    Describe& templateName(std::string n, std::string T::*member, bool mayBeEmpty = false) {
+        field(std::move(n), member);
+        info_.fields.back().names =
+            mayBeEmpty ? FieldInfo::Names::TemplateOrNothing : FieldInfo::Names::Template;
+        return *this;
+    }
+    template <class S>
+    Describe& templateName(std::string n, S T::*outer, std::string S::*inner, bool mayBeEmpty) {
+        field(std::move(n), outer, inner);
+        info_.fields.back().names =
+            mayBeEmpty ? FieldInfo::Names::TemplateOrNothing : FieldInfo::Names::Template;
         return *this;
     }
 

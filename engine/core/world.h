@@ -82,6 +82,8 @@ public:
     /// Registers a template under a name (a later registration replaces it).
     void registerTemplate(std::string name, TemplateBuilder builder);
     bool hasTemplate(std::string_view name) const;
+    /// Every registered template's name, sorted.
+    std::vector<std::string> templateNames() const;
     /// A new instance of a template, as authored; its components wake before this returns.
     /// Throws MissingObject for an unknown name.
     Object& instantiate(std::string_view name);

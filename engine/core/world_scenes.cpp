@@ -1,6 +1,8 @@
 // Templates and scenes by name: instantiating, loading and unloading.
 #include "engine/core/world.h"
 
+#include <algorithm>
+
 namespace ks {
 
 void World::registerTemplate(std::string name, TemplateBuilder builder) {
@@ -9,6 +11,14 @@ void World::registerTemplate(std::string name, TemplateBuilder builder) {
 
 bool World::hasTemplate(std::string_view name) const {
     return templates_.find(name) != templates_.end();
+}
+
+std::vector<std::string> World::templateNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : templates_)
+        names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 Object& World::instantiate(std::string_view name) {

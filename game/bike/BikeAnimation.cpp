@@ -77,7 +77,8 @@ void BikeAnimation::update() {
     backKey();
     if (timer != 0.0f)
         return;
-    followBody();
+    if (time == 0)
+        followBody(); // a fallen rider stays where the swap put him
     crashPulse();
 }
 

@@ -39,7 +39,7 @@ void describeSettings(Describe<BikeControl>& d) {
         .field("automaticGear", &B::bikeSetting, &S::automaticGear)
         .field("LimitBackwardSpeed", &B::bikeSetting, &S::LimitBackwardSpeed)
         .field("LimitForwardSpeed", &B::bikeSetting, &S::LimitForwardSpeed)
-        .field("brakeParticlePrefab", &B::bikeParticles, &BikeParticles::brakeParticlePrefab);
+        .templateName("brakeParticlePrefab", &B::bikeParticles, &BikeParticles::brakeParticlePrefab, true);
 }
 
 } // namespace
@@ -109,7 +109,7 @@ void BikeControl::describe(Describe<BikeControl>& d) {
         .field("alkupspeedarvo", &BikeControl::alkupspeedarvo)
         .field("acc", &BikeControl::acc)
         .field("paussitimer", &BikeControl::paussitimer)
-        .field("coinprefab", &BikeControl::coinprefab)
+        .templateName("coinprefab", &BikeControl::coinprefab)
         .method("laskearvoo", &BikeControl::laskearvoo)
         .method("findparts2", &BikeControl::findparts2)
         .method("ShiftUp", &BikeControl::ShiftUp)
@@ -173,6 +173,8 @@ void BikeControl::firstRideKeys() {
         prefs.setInt("newplayer", 1);
         prefs.setInt("maxlavalevel", 1);
     }
+    if (!prefs.hasKey("expkerroin"))
+        prefs.setInt("expkerroin", 1);
 }
 
 void BikeControl::laskearvoo() {
@@ -204,6 +206,7 @@ void BikeControl::readNitro() {
     PreferenceStore& prefs = world().prefs();
     nossuutin = savedDivisor(prefs, keys::tuning(mopo, keys::Tuning::Nitro));
     noslaskuri = nossuutin;
+    // The fitted nitro variant; one out of range counts as no nitro.
     int fitted = savedVariant(prefs, mopo, kNitroSlot).value_or(0);
     nosmaara = static_cast<float>(fitted * 30) / nossuutin;
     nospotku = fitted;

@@ -18,7 +18,8 @@ void showoptions2::describe(Describe<showoptions2>& d) {
     d.name("showoptions2")
         .field("shownumber", &showoptions2::shownumber)
         .field("ratio", &showoptions2::ratio)
-        .field("playerhelper1a", &showoptions2::playerhelper1a)
+        .templateName("playerhelper1a", &showoptions2::playerhelper1a,
+                      true) // only the league window needs it
         .method("showopti", &showoptions2::showopti)
         .method("hideoptions", &showoptions2::hideoptions);
 }

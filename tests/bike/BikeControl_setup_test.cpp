@@ -22,6 +22,8 @@ TEST(BikeSetup, StatisticsAndNitroFromTheSavedGame) {
         {-3, -5, 3, 2.0f, 1, 1.0f, 2.0f, 45.0f, true},     // negative ones too
         {10, 150, 2, 0.0f, 10, 150.0f, 1.0f, 60.0f, true}, // a zero nozzle counts as 1.0
         {10, 100, 2, -4.0f, 10, 100.0f, 1.0f, 60.0f, true},
+        {10, 100, -3, 1.0f, 10, 100.0f, 1.0f, 0.0f, false}, // a variant out of range is no nitro
+        {10, 100, 9, 1.0f, 10, 100.0f, 1.0f, 0.0f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -42,7 +44,7 @@ TEST(BikeSetup, StatisticsAndNitroFromTheSavedGame) {
         EXPECT_EQ(b.nossuutin, c.wantNozzle);
         EXPECT_EQ(b.noslaskuri, c.wantNozzle);
         EXPECT_FLOAT_EQ(b.nosmaara, c.wantCharge);
-        EXPECT_EQ(b.nospotku, c.nitroVariant);
+        EXPECT_EQ(b.nospotku, c.nitroVariant >= 0 && c.nitroVariant <= 5 ? c.nitroVariant : 0);
         Vec3 button = s.nitroButton->transform().position();
         if (c.nitroOnScreen)
             EXPECT_EQ(button, Vec3(100, 160, 0)) << "140 above the brake point";
@@ -95,13 +97,16 @@ TEST(BikeSetup, FirstRideKeysAreWrittenOnce) {
     EXPECT_EQ(p.getInt("playedthegame"), 1);
     EXPECT_EQ(p.getInt("newplayer"), 1);
     EXPECT_EQ(p.getInt("maxlavalevel"), 1);
+    EXPECT_EQ(p.getInt("expkerroin"), 1) << "the experience multiplier starts at 1";
 
     DriveScene again({}, false);
     again.world.prefs().setInt("newplayer", 1);
     again.world.prefs().setInt("maxlavalevel", 7);
+    again.world.prefs().setInt("expkerroin", 4);
     again.steps(1);
     EXPECT_EQ(again.world.prefs().getInt("maxlavalevel"), 7)
         << "a player who rode before keeps the lava level";
+    EXPECT_EQ(again.world.prefs().getInt("expkerroin"), 4);
 }
 
 TEST(BikeSetup, WheelCollidersAreBuiltAndTunedAtWake) {

@@ -95,10 +95,11 @@ TEST(BikeAnimationTest, TheFallSwapsTheRiderForTheRagdollAndStopsTheBike) {
     EXPECT_FALSE(ride.bike->crash);
     ride.steps(1);
     EXPECT_GT(ride.body->velocity().y, 0.0f);
-    // The old rider stays far away, now riding along with the bike's body.
+    // The old rider stays where the swap put him, off the bike for good.
     ride.steps(10);
-    Vec3 away = ride.world.require("Player69").transform().position();
-    EXPECT_LT(glm::length(away - Vec3(9990, 99990, 99990)), 0.1f);
+    Object& away = ride.world.require("Player69");
+    EXPECT_EQ(away.transform().position(), Vec3(9990, 99990, 99990));
+    EXPECT_EQ(away.transform().parent(), nullptr);
 }
 
 TEST(BikeAnimationTest, TwoCallersInOneStepMakeOneFallOneRagdollOneReward) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <unistd.h>
 
@@ -163,6 +164,46 @@ TEST(RideEndToEnd, RideIsDrawnUnderAVirtualDisplay) {
     EXPECT_GT(p.width, 0);
     EXPECT_GT(p.colours, 40u) << "sky, course, bike and screen controls";
     EXPECT_GT(p.spread, 10.0f) << "not one flat colour";
+    fs::remove_all(dir);
+}
+
+// --fast in a window gives the very frames of a headless --fast run: a scripted ride with the lean and
+// the upright push, watched step by step, is the same in both.
+TEST(RideEndToEnd, FastRideInAWindowGivesTheFramesOfTheHeadlessOne) {
+    fs::path dir = freshDir("fastwindow");
+    std::ofstream(dir / "ride.txt") << "0.2 keydown Right\n0.5 keydown Up\n1.5 keyup Up\n1.8 key R\n";
+    auto ride = [&](bool window, const std::string& name) -> std::optional<std::string> {
+        std::vector<std::string> args = {KS_KICKSTAND, "--fast",
+                                         "--scene",    "ride",
+                                         "--seconds",  "2.5",
+                                         "--seed",     "1",
+                                         "--data-dir", (dir / name).string(),
+                                         "--set",      "int:arvospeed=200",
+                                         "--set",      "int:arvoacc=60",
+                                         "--set",      "int:arvogrip=70",
+                                         "--script",   (dir / "ride.txt").string(),
+                                         "--watch",    "mopo.BikeControl.speed",
+                                         "--watch",    "mopo.BikeControl.Wheelie"};
+        if (window)
+            args.insert(args.begin(), {"xvfb-run", "-a"});
+        else
+            args.insert(args.begin() + 1, "--headless");
+        pid_t pid = -1;
+        {
+            test::WithoutLeakCheck noLeakCheck;
+            pid = test::startProcess(args, {.out = dir / (name + ".out"), .err = dir / (name + ".err")});
+        }
+        if (pid < 0 || test::waitForExit(pid) != 0)
+            return std::nullopt;
+        return test::readText(dir / (name + ".out"));
+    };
+    auto headless = ride(false, "headless");
+    ASSERT_TRUE(headless) << test::readText(dir / "headless.err");
+    auto first = ride(true, "window1");
+    if (!first)
+        GTEST_SKIP() << "no window under xvfb-run here: " << test::readText(dir / "window1.err");
+    EXPECT_GT(std::count(headless->begin(), headless->end(), '\n'), 120);
+    EXPECT_EQ(*first, *headless);
     fs::remove_all(dir);
 }
 
