@@ -3,7 +3,15 @@ JOBS ?= $(shell nproc)
 # The game opens in the garage; `make play ARGS="--scene ride"` starts on the ride course instead.
 ARGS ?=
 
-.PHONY: play test asan-test bench format bootstrap release debug asan clean
+# A league race day on the ride course, with the keys the garage's league will write.
+RACE_ARGS ?= --scene ride --set int:playerisin=2 --set int:run=0 --set int:enemylist0=19 \
+        --set int:enemylist1=20 --set int:enemylist2=21 --set int:enemylist3=30 --set int:saais=1 \
+        --set int:pituusis=0 --set int:day=2 --set string:enemyname19=Henri \
+        --set string:enemyname20=Olga --set string:enemyname21=Luca --set string:enemyname30=Me \
+        --set string:myname=Me --set int:arvospeed=120 --set int:arvoacc=60 --set int:arvowheelie=50 \
+        --set int:arvogrip=50 --set int:arvodura=100 --set int:shadow2=1
+
+.PHONY: play race-day test asan-test bench format bootstrap release debug asan clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -22,6 +30,9 @@ asan: bootstrap
 
 play: release
 	./build/release/app/kickstand $(ARGS)
+
+race-day: release
+	./build/release/app/kickstand $(RACE_ARGS)
 
 test: release
 	ctest --preset release

@@ -3,6 +3,7 @@
 #include "content/bikes/bike_model.h"
 #include "content/demo/demo.h"
 #include "content/effects/effects.h"
+#include "content/modes/drag/drag_templates.h"
 #include "content/ride/ride_scene.h"
 #include "content/ride/ride_spawner.h"
 #include "content/rider/rider_templates.h"
@@ -16,6 +17,7 @@ void registerAll(World& world) {
     registerRideScene(world, paint);
     registerSpawnerTemplates(world);
     registerBikeModels(world, paint);
+    registerDragTemplates(world, paint);
     registerRiderTemplates(world);
     registerDemo(world);
     registerEffects(world);

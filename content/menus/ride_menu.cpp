@@ -23,12 +23,12 @@ constexpr int kPauseCase = 11;
 
 /// A button face with its caption on the child "label" (or on `captionName`) calling `call`.
 Object& button(World& world, std::string name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size,
-               std::string caption, UiCall call, std::string captionName = "label") {
+               std::string caption, std::vector<UiCall> calls, std::string captionName = "label") {
     Object& o = uiRect(world, name, parent, anchor, position, size);
     auto& face = o.addComponent<Image>();
     face.sprite = buttonSprite(name, kButtonGrey);
     uiLabel(world, std::move(captionName), o.transform(), kCentre, Vec2(0), size, 28, std::move(caption));
-    o.addComponent<Button>().onClick.push_back(std::move(call));
+    o.addComponent<Button>().onClick = std::move(calls);
     return o;
 }
 
@@ -43,14 +43,13 @@ Object& pauseSwitch(World& world, std::string name, Transform& parent, Vec2 anch
     return o;
 }
 
-/// The panels of the drag heat and the restart, moved in by the modes; they wait off screen.
+/// The restart and settings panels, which the end of a race day moves away.
 void ridePanels(World& world, Object& menu) {
     Transform& m = menu.transform();
-    Object& score = uiRect(world, "scoremenu", m, kCentre, Vec2(99990, 0), Vec2(600, 300));
-    score.addComponent<Image>().colour = Vec4(0, 0, 0, 0.6f);
     Object& restart = uiRect(world, "restartmenu", m, kCentre, Vec2(0, -40), Vec2(260, 90));
     button(world, "restartbutton", restart.transform(), kCentre, Vec2(0), Vec2(260, 90), "Restart",
-           UiCall::onNamed("restart", "restart2"), "menurestarttext");
+           {UiCall::onNamed("gamelogic", "tarkastaenemy"), UiCall::onNamed("restart", "restart2")},
+           "menurestarttext");
     Object& settings = uiRect(world, "settingsbutton", m, kCentre, Vec2(99990, 0), Vec2(240, 70));
     settings.addComponent<Image>().sprite = buttonSprite("settingsbutton", kButtonGrey);
 }
@@ -65,12 +64,13 @@ void menuPanel(World& world, Transform& canvas) {
     // Child 0: the crash switches it off, so the end-of-run menu has no way back into the ride.
     pauseSwitch(world, "resumebutton", m, kCentre, Vec2(0, 60), Vec2(260, 70), "Resume", "hideoptions");
     uiLabel(world, "menuinfoa3", m, kCentre, Vec2(0, 200), Vec2(500, 60), 32, "");
+    // Leaving a heat runs the leave check first.
     button(world, "backtogarage", m, kCentre, Vec2(0, -140), Vec2(260, 70), "Garage",
-           UiCall::on(menu, "togaragee"));
+           {UiCall::onNamed("gamelogic", "tarkastaenemy"), UiCall::on(menu, "togaragee")});
     button(world, "controlsbutton", m, kCentre, Vec2(-300, -240), Vec2(260, 70), "Controls",
-           UiCall::on(menu, "changecontrols"));
+           {UiCall::on(menu, "changecontrols")});
     button(world, "gearsbutton", m, kCentre, Vec2(300, -240), Vec2(260, 70), "Gears",
-           UiCall::on(menu, "changegears"));
+           {UiCall::on(menu, "changegears")});
     ridePanels(world, menu);
 }
 

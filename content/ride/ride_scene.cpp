@@ -3,6 +3,7 @@
 #include "content/bikes/bike_model.h"
 #include "content/common/shape.h"
 #include "content/content.h"
+#include "content/modes/drag/drag_heat.h"
 #include "content/ride/ride_course_features.h"
 #include "content/ride/ride_hud.h"
 #include "content/ride/ride_sounds.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/bike/BikeCamera.h"
-#include "game/ride/freeridestart.h"
 
 namespace ks::content {
 
@@ -29,8 +29,6 @@ struct Course {
     std::shared_ptr<Material> grass = Material::create("grass", Vec4(0.3f, 0.5f, 0.2f, 1));
     std::shared_ptr<Material> stripe = Material::create("stripe", Vec4(0.95f, 0.95f, 0.9f, 1));
     std::shared_ptr<Material> post = Material::create("post", Vec4(0.9f, 0.3f, 0.1f, 1));
-    std::shared_ptr<Material> sky = Material::skyGradient(
-        "ridesky", Vec4(0.25f, 0.45f, 0.8f, 1), Vec4(0.8f, 0.87f, 0.95f, 1), Vec4(0.3f, 0.35f, 0.25f, 1));
 };
 
 /// What the ride scene keeps between loads: the course look and the sounds, made on the first ride,
@@ -77,14 +75,13 @@ void addLights(World& world) {
     l.shadowResolution = ShadowResolution::High;
 }
 
-Object& addCamera(World& world, const Course& c) {
+Object& addCamera(World& world) {
     // Side-on from the near verge, looking along +z at the course; the camera only slides along x.
     Object& o = place(world, "Main Camera", nullptr, Vec3(3, 1.7f, -7.5f), Vec3(6, 0, 0));
     o.setTag("MainCamera");
     auto& cam = o.addComponent<Camera>();
     cam.fieldOfView = 65.0f;
     cam.farClip = 600.0f;
-    cam.sky = c.sky;
     o.addComponent<AudioListener>();
     return o;
 }
@@ -104,17 +101,16 @@ void buildRide(World& world, RideAssets& assets) {
         assets.slowFace = makeSlowFace();
     addCourse(world, assets.course);
     addLights(world);
-    Object& camera = addCamera(world, assets.course);
+    Object& camera = addCamera(world);
     RideGauges gauges = buildRideHud(world, camera);
     buildRideSounds(world, *assets.clips);
     world.instantiate("Skidmarks");
     setUpBikeSpawner(world, *assets.paint, assets.slowFace, true);
-    Object& logic = world.create("gamelogic");
+    world.create("gamelogic");
     addRideCrashObjects(world);
     place(world, "spawnplace", nullptr, Vec3(0, restingHeight(bikeModels()[0]), 0));
     addBikeCamera(camera, gauges);
-    // No drag heat holds the bike at a start line here: it is released once built.
-    logic.addComponent<freeridestart>();
+    addDragHeat(world, *assets.paint);
 }
 
 } // namespace

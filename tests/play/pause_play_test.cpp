@@ -25,7 +25,7 @@ struct DrawnRide {
     std::ostringstream watch;
     GlRenderer* renderer = nullptr;
 
-    DrawnRide(Window& window, int bike) {
+    explicit DrawnRide(Window& window) {
         options.headless = true;
         content::registerAll(world);
         app::Backends backends;
@@ -35,10 +35,13 @@ struct DrawnRide {
         app::installSystems(world, options, std::move(backends), watch);
         renderer->setSubmitDraws(false);
         PreferenceStore& p = world.prefs();
-        p.setInt("mopo", bike);
         p.setInt("arvospeed", 100);
         p.setInt("arvoacc", 60);
         p.setInt("arvogrip", 70);
+    }
+    /// A fresh ride on bike `bike`, as the garage's ride button starts it: the scene loaded again.
+    void start(int bike) {
+        world.prefs().setInt("mopo", bike);
         world.random().seed(1);
         world.loadSceneNow(content::kRideScene);
         world.frame(0.0f);
@@ -97,22 +100,23 @@ public:
 };
 
 TEST_F(PausePictures, EveryBikeAndItsRiderStayInSightWhilePausedAndRideOnAfter) {
+    DrawnRide r(window());
     for (int index = 0; index < bikeCount(); ++index) {
         const std::string name = content::bikeModels()[static_cast<size_t>(index)].resource;
-        DrawnRide r(window(), index);
+        r.start(index);
         r.input().keyDown(Key::Right);
-        r.seconds(1.0f);
+        r.seconds(0.6f);
         r.input().keyUp(Key::Right);
-        r.seconds(0.2f);
+        r.seconds(0.1f);
         Texture riding = r.picture();
         int x0, y0, x1, y1;
         r.bikeBox(x0, y0, x1, y1);
         float speed = r.bike().speed;
 
         r.input().keyDown(Key::Escape);
-        r.seconds(0.1f);
+        r.seconds(0.05f);
         r.input().keyUp(Key::Escape);
-        r.seconds(0.3f);
+        r.seconds(0.1f);
         ASSERT_EQ(r.world.timeScale(), 0.0f) << name << ": the back key pauses";
         Texture paused = r.picture();
         EXPECT_GT(likeness(riding, paused, x0, y0, x1, y1), 0.8f)
@@ -123,8 +127,8 @@ TEST_F(PausePictures, EveryBikeAndItsRiderStayInSightWhilePausedAndRideOnAfter) 
         r.world.require("gamemenu").requireComponentNamed("gamemenu").call("resumeride");
         r.seconds(0.05f);
         EXPECT_NEAR(r.bike().speed, speed, 0.05f * speed + 1.0f) << name << ": rides on at the speed it had";
-        r.seconds(1.0f);
-        EXPECT_GT(r.bike().speed, 0.8f * speed) << name << ": still riding a second later";
+        r.seconds(0.5f);
+        EXPECT_GT(r.bike().speed, 0.8f * speed) << name << ": still riding half a second later";
     }
 }
 

@@ -231,7 +231,10 @@ TEST(RideCourseFeatures, LavaThrowsARiderWithBothWheelsDown) {
 
 TEST(RideCourseFeatures, FinishTellsTheRefereeOnce) {
     Ride r;
-    auto& referee = r.world.require("gamelogic").addComponent<FinishReferee>();
+    // The stand-in takes the drag referee's place, which ignores a finish outside a heat.
+    Object& logic = r.world.require("gamelogic");
+    r.world.destroy(*logic.componentNamed("gamelogic"));
+    auto& referee = logic.addComponent<FinishReferee>();
     r.placeBikeAt(content::kFinishAt - 30.0f);
     r.hold(Key::Right);
     ASSERT_TRUE(r.stepUntil([&] { return r.bike().transform().position().x > content::kFinishAt + 10.0f; }));

@@ -36,10 +36,10 @@ TEST(RideScene, BikeRestsOnItsWheelCollidersOnTheCoursePlane) {
     RideScene s;
     BikeControl& bike = s.bike();
     Transform& t = bike.transform();
-    EXPECT_EQ(bike.alko, 1) << "released at the start: no drag heat holds it";
-    EXPECT_EQ(bike.object().requireComponent<Rigidbody>().constraints,
-              FreezePositionZ | FreezeRotationX | FreezeRotationY);
-    s.run(1.5f);
+    EXPECT_EQ(bike.alko, 0) << "held until the free ride releases it";
+    s.run(1.6f);
+    EXPECT_EQ(bike.alko, 1) << "released 1.5 s into the free ride";
+    EXPECT_EQ(bike.object().requireComponent<Rigidbody>().constraints, FreezeRotationY | FreezePositionZ);
     EXPECT_EQ(bike.ready, 1);
     EXPECT_LT(bike.speed, 1.0f) << "placed at its resting height, it does not roll off on its own";
     for (const char* name : {"WheelFrontWheelCollider", "WheelBackWheelCollider"}) {
@@ -159,7 +159,7 @@ TEST(RideScene, ARespawnLeavesNoWindowForAControlOnTheDyingBike) {
 
 TEST(RideScene, ButtonKeysClickOncePerPress) {
     RideScene s;
-    s.run(1.0f); // past the first gear lock-out
+    s.run(2.0f); // past the free ride's release and the first gear lock-out
     auto& camera = s.world.require("Main Camera").requireComponent<BikeCamera>();
     int gear = s.bike().currentGear;
     int view = camera.Switch;

@@ -42,11 +42,6 @@ std::vector<std::string> brokenTemplateNames(const World& world, const Component
     return broken;
 }
 
-/// Objects the ride menu already calls whose components come with the game modes, not built yet.
-bool comesWithTheGameModes(const std::string& target) {
-    return target == "restart";
-}
-
 /// A control's call that finds no object by name, or no component of it with the method.
 std::vector<std::string> brokenCalls(const World& world, const std::vector<UiCall>& calls) {
     std::vector<std::string> broken;
@@ -55,8 +50,7 @@ std::vector<std::string> brokenCalls(const World& world, const std::vector<UiCal
         std::string what =
             "'" + (call.byHandle ? std::string("(bound object)") : call.targetName) + "'." + call.method;
         if (!target) {
-            if (!comesWithTheGameModes(call.targetName))
-                broken.push_back(what + ": no such object");
+            broken.push_back(what + ": no such object");
             continue;
         }
         bool found = call.method == kSetActive; // the engine's own, on every object

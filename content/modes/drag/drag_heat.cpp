@@ -1,0 +1,308 @@
+#include "content/modes/drag/drag_heat.h"
+
+#include <array>
+#include <string>
+
+#include "content/common/shape.h"
+#include "content/common/sprites.h"
+#include "content/common/ui_parts.h"
+#include "content/data/clip_recipe.h"
+#include "content/data/drag_riders.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/primitives.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/modes/drag/enemy.h"
+#include "game/modes/drag/enemyspawn.h"
+#include "game/modes/drag/gamelogic.h"
+#include "game/modes/drag/restart.h"
+
+namespace ks::content {
+
+namespace {
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kTopLeft{0, 1.0f};
+const Vec4 kButtonGrey{0.25f, 0.25f, 0.3f, 0.95f};
+const Vec4 kPanel{0.05f, 0.05f, 0.08f, 0.8f};
+
+/// What the race day's look keeps between loads of the ride scene.
+struct DragAssets {
+    std::array<std::shared_ptr<Material>, gamelogic::kSkies> skies;
+    std::shared_ptr<Sprite> lights[4];
+    ClipPtr beep;
+    ClipPtr go;
+    std::shared_ptr<Material> cone = Material::create("cone", Vec4(0.5f, 0.5f, 0.5f, 1));
+    std::shared_ptr<Material> suit = Material::create("enemysuit", Vec4(0.6f, 0.1f, 0.1f, 1));
+    std::shared_ptr<Material> helmet = Material::create("enemyhelmet", Vec4(0.1f, 0.1f, 0.1f, 1));
+    std::shared_ptr<Material> flame = Material::create("enemyflame", Vec4(0.4f, 0.6f, 1.0f, 0.9f));
+    std::shared_ptr<Material> gold = Material::create("gold", Vec4(1.0f, 0.8f, 0.2f, 1));
+    std::shared_ptr<Material> silver = Material::create("silver", Vec4(0.8f, 0.82f, 0.86f, 1));
+    std::shared_ptr<Material> bronze = Material::create("bronze", Vec4(0.72f, 0.45f, 0.2f, 1));
+    std::shared_ptr<Material> spark = Material::create("spark", Vec4(1.0f, 0.95f, 0.6f, 1));
+
+    DragAssets() {
+        makeSkies();
+        lights[0] = discSprite("valo0", Vec4(0.15f, 0.15f, 0.15f, 1));
+        lights[1] = discSprite("valo1", Vec4(1.0f, 0.1f, 0.05f, 1));
+        lights[2] = discSprite("valo2", Vec4(1.0f, 0.85f, 0.05f, 1));
+        lights[3] = discSprite("valo3", Vec4(0.1f, 1.0f, 0.2f, 1));
+        beep = makeClip("startbeep", tone(880.0f, 0.18f));
+        go = makeClip("startgo", tone(1320.0f, 0.5f));
+        flame->shading = Shading::Unlit;
+        flame->blend = Blend::Additive;
+        spark->shading = Shading::Unlit;
+        spark->blend = Blend::Additive;
+    }
+
+    void makeSkies() {
+        // Skies 0 to 10 are daylight (the sun casts the shadows), 11 to 14 dusk and night.
+        for (int i = 0; i < gamelogic::kSkies; ++i) {
+            float t = static_cast<float>(i) / 10.0f;
+            Vec4 zenith = i <= 10 ? Vec4(0.2f + 0.05f * t, 0.4f + 0.1f * t, 0.85f - 0.2f * t, 1)
+                                  : Vec4(0.05f, 0.05f, 0.12f + 0.03f * static_cast<float>(i - 11), 1);
+            Vec4 horizon = i <= 10 ? Vec4(0.75f + 0.2f * t, 0.8f, 0.9f - 0.3f * t, 1)
+                                   : Vec4(0.5f - 0.1f * static_cast<float>(i - 11), 0.25f, 0.3f, 1);
+            skies[static_cast<size_t>(i)] = Material::skyGradient("sky" + std::to_string(i), zenith, horizon,
+                                                                  Vec4(0.3f, 0.32f, 0.25f, 1));
+        }
+    }
+};
+
+const DragAssets& assets() {
+    static const DragAssets a;
+    return a;
+}
+
+Object& button(World& world, std::string name, Transform& parent, Vec2 position, Vec2 size,
+               std::string caption, std::vector<UiCall> calls, std::string captionName = "label") {
+    Object& o = uiRect(world, name, parent, kCentre, position, size);
+    o.addComponent<Image>().sprite = buttonSprite(name, kButtonGrey);
+    uiLabel(world, std::move(captionName), o.transform(), kCentre, Vec2(0), size, 28, std::move(caption));
+    o.addComponent<Button>().onClick = std::move(calls);
+    return o;
+}
+
+Image& panel(World& world, std::string name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size,
+             Vec4 colour = kPanel) {
+    auto& i = uiRect(world, name, parent, anchor, position, size).addComponent<Image>();
+    i.colour = colour;
+    i.raycastTarget = false;
+    return i;
+}
+
+// ---- the strip ---------------------------------------------------------------------------------
+
+void addStartAndFinish(World& world) {
+    place(world, "spawnplace2", nullptr, Vec3(0, 0.9f, kOpponentLane));
+    place(world, "spawnplace3", nullptr, Vec3(kQuarterMileAt, 0, 0));
+    place(world, "spawnplace4", nullptr, Vec3(kMileAt, 0, 0));
+    // The finish line: a white strip with a tall trigger over both lanes.
+    auto white = Material::create("finishline", Vec4(0.95f, 0.95f, 0.95f, 1));
+    Object& finish = shape(world, "maali", primitives::box(Vec3(1.0f, 0.01f, 6.0f)), white, nullptr,
+                           Vec3(kEighthMileAt, 0.008f, 0));
+    finish.setTag("maali");
+    auto& box = finish.addComponent<BoxCollider>();
+    box.size = Vec3(1.0f, 4.0f, 7.0f);
+    box.center = Vec3(0, 2.0f, 0);
+    box.isTrigger = true;
+    for (int i = 0; i < 6; ++i) {
+        float x = -2.0f + 2.0f * static_cast<float>(i % 3);
+        float z = i < 3 ? -3.6f : 3.6f + kOpponentLane;
+        shape(world, "conee" + std::to_string(i + 1), primitives::cylinder(0.2f, 0.6f, 10), assets().cone,
+              nullptr, Vec3(x, 0.3f, z));
+    }
+    // The marshal waving the riders off; the trophy sends him away.
+    Object& idle = place(world, "Idle", nullptr, Vec3(-4.0f, 0, 4.8f));
+    shape(world, "body", primitives::capsule(0.2f, 1.6f, 10, 4), assets().suit, &idle.transform(),
+          Vec3(0, 0.8f, 0));
+    shape(world, "head", primitives::sphere(0.16f, 10, 6), assets().helmet, &idle.transform(),
+          Vec3(0, 1.75f, 0));
+}
+
+ParticleSystem& sparks(Object& o, const std::shared_ptr<Material>& m, float rate) {
+    auto& p = o.addComponent<ParticleSystem>();
+    p.playOnAwake = false;
+    p.rate = rate;
+    p.startLifetime = 1.2f;
+    p.startSpeed = 1.2f;
+    p.startSize = 0.05f;
+    p.spreadAngle = 60.0f;
+    p.material = m;
+    return p;
+}
+
+void addOpponent(World& world) {
+    // Turned 90 degrees about y, as the referee's push expects; it floats just over its lane.
+    Object& rider = place(world, "enemy", nullptr, Vec3(0, 0.9f, kOpponentLane), Vec3(0, 90, 0));
+    auto& body = rider.addComponent<Rigidbody>();
+    body.mass = kOpponentMass;
+    body.useGravity = false;
+    body.drag = 0.05f;
+    body.constraints = FreezePositionY | FreezePositionZ | FreezeRotation;
+    auto& hull = rider.addComponent<BoxCollider>();
+    hull.size = Vec3(0.4f, 0.8f, 1.8f);
+    hull.center = Vec3(0, 0.1f, 0);
+    // Child 0: the visible rider and bike, facing back along the strip so a positive pitch lifts
+    // the front; the bike is placed under "enemyplacee".
+    Object& look = place(world, "enemylook", &rider.transform(), Vec3(0), Vec3(0, 180, 0));
+    Transform* l = &look.transform();
+    place(world, "enemyplacee", l, Vec3(0, 0, 1.0f));
+    Object& man = place(world, "enemyrider", l, Vec3(0, -0.1f, 0.2f), Vec3(0, 180, 0));
+    shape(world, "torso", primitives::capsule(0.13f, 0.62f, 12, 4), assets().suit, &man.transform(),
+          Vec3(0, 0.3f, 0.08f), Vec3(28, 0, 0));
+    shape(world, "helmet", primitives::sphere(0.13f, 16, 10), assets().helmet, &man.transform(),
+          Vec3(0, 0.66f, 0.24f));
+    Object& nitro = place(world, "nitrochild", &rider.transform(), Vec3(0, -0.2f, -0.9f), Vec3(0, 180, 0));
+    Object& flame = place(world, "nitroflame", &nitro.transform(), Vec3(0));
+    auto& p = sparks(flame, assets().flame, 80.0f);
+    p.playOnAwake = true;
+    p.startSize = 0.15f;
+    p.startSpeed = 4.0f;
+    p.spreadAngle = 10.0f;
+    p.space = SimulationSpace::World;
+    flame.setActive(false);
+
+    auto& e = rider.addComponent<enemy>();
+    for (size_t i = 0; i < dragRiders().size(); ++i) {
+        const DragRider& d = dragRiders()[i];
+        e.reactions[i] = d.reaction;
+        e.maxspeeds[i] = d.maxspeed;
+        e.accelerations[i] = d.acceleration;
+        e.names[i] = d.name;
+    }
+    e.keulintahaaste = 1;
+}
+
+void addRaceDay(World& world, const BikePaint& paint) {
+    auto& s = world.create("enemyspawn").addComponent<enemyspawn>();
+    s.isgarage = 0;
+    for (size_t i = 0; i < dragRiders().size(); ++i) {
+        const DragRider& d = dragRiders()[i];
+        s.enemybiketype[i] = d.biketype;
+        s.color[i] = d.color;
+        s.rims[i] = d.rims;
+        s.motor[i] = d.motor;
+        s.chasis[i] = d.chasis;
+        s.nitro[i] = d.nitro;
+        s.turbo[i] = d.turbo;
+    }
+    s.specialpaint = paint.special;
+}
+
+void addReferee(World& world) {
+    Object& o = world.require("gamelogic");
+    o.addComponent<AudioSource>();
+    auto& g = o.addComponent<gamelogic>();
+    const DragAssets& a = assets();
+    g.startsound1 = a.beep;
+    g.startsound2 = a.go;
+    g.valo0 = a.lights[0];
+    g.valo1 = a.lights[1];
+    g.valo2 = a.lights[2];
+    g.valo3 = a.lights[3];
+    g.cointext = "cointext";
+    g.skyboxsun = a.skies;
+    g.lightoff = world.require("warninglight").requireComponent<Image>().sprite;
+    world.create("restart").addComponent<restart>();
+}
+
+// The two shadow lights the sky switches: the sun for daylight skies, the moon for the night.
+void addSkyLights(World& world) {
+    Transform& camera = world.require("Main Camera").transform();
+    Object& sun = place(world, "sunshadow", &camera, Vec3(0), Vec3(50, -30, 0));
+    auto& s = sun.addComponent<Light>();
+    s.intensity = 0.25f;
+    s.shadows = ShadowType::Soft;
+    Object& moon = place(world, "moonshadow", &camera, Vec3(0), Vec3(60, 20, 0));
+    auto& m = moon.addComponent<Light>();
+    m.colour = Vec4(0.6f, 0.7f, 1.0f, 1);
+    m.intensity = 0.2f;
+    m.shadows = ShadowType::Soft;
+}
+
+// The trophies in front of the camera: child 0 holds the confetti, then the three cups.
+void addTrophy(World& world) {
+    Transform& camera = world.require("Main Camera").transform();
+    // Right of the race-day table, which fills the middle of the screen.
+    Object& stand = place(world, "voittoobjekti", &camera, Vec3(2.3f, -0.2f, 3.0f));
+    Object& cups = place(world, "trophies", &stand.transform(), Vec3(0));
+    cups.setActive(false);
+    sparks(place(world, "confetti", &cups.transform(), Vec3(0, 0.6f, 0)), assets().spark, 60.0f);
+    const std::shared_ptr<Material>* metals[] = {&assets().gold, &assets().silver, &assets().bronze};
+    for (int i = 0; i < 3; ++i) {
+        Object& cup = place(world, "trophy" + std::to_string(i + 1), &cups.transform(), Vec3(0));
+        shape(world, "cup", primitives::cylinder(0.18f - 0.02f * static_cast<float>(i), 0.3f, 16), *metals[i],
+              &cup.transform(), Vec3(0, 0.15f, 0));
+        shape(world, "foot", primitives::box(Vec3(0.3f, 0.08f, 0.3f)), *metals[i], &cup.transform(), Vec3(0));
+        sparks(cup, assets().spark, 30.0f);
+        cup.setActive(false);
+    }
+}
+
+// ---- the screens -------------------------------------------------------------------------------
+
+void addHeatScreen(World& world, Transform& canvas) {
+    auto& light = panel(world, "startlight112", canvas, kTop, Vec2(0, -210), Vec2(110, 110), Vec4(1));
+    light.sprite = assets().lights[0];
+    panel(world, "namepohja", canvas, kTop, Vec2(280, -210), Vec2(320, 56));
+    uiLabel(world, "name1", world.require("namepohja").transform(), kCentre, Vec2(0), Vec2(320, 56), 28);
+    panel(world, "namepohja2", canvas, kTop, Vec2(-280, -210), Vec2(320, 56));
+    uiLabel(world, "name3", world.require("namepohja2").transform(), kCentre, Vec2(0), Vec2(320, 56), 28,
+            "You");
+    // The engine sign beside the warning lamp, which the lamp lights when the engine suffers.
+    Image& fail =
+        panel(world, "motorfail", canvas, kTopLeft, Vec2(250, -192), Vec2(70, 22), Vec4(0, 0, 0, 0.4f));
+    uiLabel(world, "motorfailtext", fail.transform(), kCentre, Vec2(0), Vec2(70, 22), 14, "ENGINE");
+    uiRect(world, "coinprefab2position", canvas, kCentre, Vec2(0, 190), Vec2(10, 10));
+    Image& backdrop = panel(world, "imageobjekti", canvas, kCentre, Vec2(0, 230), Vec2(10, 10), Vec4(0));
+    Image& shine = panel(world, "winnerbanner", backdrop.transform(), kCentre, Vec2(0), Vec2(520, 70),
+                         Vec4(0.9f, 0.7f, 0.1f, 0.85f));
+    uiLabel(world, "winnertext", shine.transform(), kCentre, Vec2(0), Vec2(520, 70), 40, "Podium!");
+    shine.object().setActive(false);
+}
+
+void addScoreMenu(World& world, Transform& canvas) {
+    // Shown at the start: its button starts the first heat; after each finish it shows the table.
+    Object& menu = uiRect(world, "scoremenu", canvas, kCentre, Vec2(0, -10), Vec2(640, 360));
+    Transform& m = menu.transform();
+    Image& board = panel(world, "tulostaulu", m, kCentre, Vec2(0, 30), Vec2(620, 340));
+    Transform& b = board.transform();
+    uiLabel(world, "menuinfoa2", b, kTop, Vec2(0, -26), Vec2(600, 40), 30, "Noob Series");
+    uiLabel(world, "scoreinfoa", b, kCentre, Vec2(-90, 10), Vec2(380, 200), 24);
+    uiLabel(world, "scoreinfoa2", b, kCentre, Vec2(200, 10), Vec2(80, 200), 24);
+    uiLabel(world, "scoreinfoa3", b, kCentre, Vec2(0, -135), Vec2(600, 80), 22);
+    button(world, "nextroundbutton", m, Vec2(-135, -190), Vec2(240, 70), "Race!",
+           {UiCall::onNamed("gamelogic", "starttii")});
+    button(world, "restartbutton2", m, Vec2(135, -190), Vec2(240, 70), "Restart",
+           {UiCall::onNamed("restart", "restart2")}, "menurestarttext22");
+}
+
+void addLoadingScreen(World& world, Transform& canvas) {
+    Object& screen = uiRect(world, "loadingscreen", canvas, kCentre, Vec2(0), Vec2(4000, 3000));
+    screen.addComponent<Image>().colour = Vec4(0.02f, 0.02f, 0.04f, 1);
+    uiLabel(world, "loadingtext", screen.transform(), kCentre, Vec2(0), Vec2(400, 60), 36, "Loading...");
+}
+
+} // namespace
+
+void addDragHeat(World& world, const BikePaint& paint) {
+    addStartAndFinish(world);
+    addOpponent(world);
+    addRaceDay(world, paint);
+    addReferee(world);
+    addSkyLights(world);
+    addTrophy(world);
+    Transform& canvas = world.require("Canvas").transform();
+    addHeatScreen(world, canvas);
+    addScoreMenu(world, canvas);
+    addLoadingScreen(world, canvas);
+}
+
+} // namespace ks::content
