@@ -69,10 +69,6 @@ void Component::startRoutine(Routine routine) {
     world().startRoutine(*this, std::move(routine));
 }
 
-void Component::startSetUp(Routine routine) {
-    world().startRoutine(*this, std::move(routine), true);
-}
-
 void Component::stopAllRoutines() {
     world().stopRoutines(*this);
 }

@@ -86,9 +86,6 @@ public:
     bool isInvoking() const;
     /// Starts a deferred routine; it runs up to its first wait at once.
     void startRoutine(Routine routine);
-    /// Starts a deferred set-up: a routine that waits, then finds the objects this component works
-    /// with. Until every set-up of the scene has run, no input reaches it (World::acceptsInput).
-    void startSetUp(Routine routine);
     /// Ends every routine of this component.
     void stopAllRoutines();
 

@@ -159,11 +159,9 @@ public:
     bool firstTime(const std::string& key) { return onceKeys_.insert(key).second; }
     /// Destroys every object and commits the preference store (also done by the destructor).
     void shutdown();
-    /// False while the loaded scene is still setting itself up: components of its build have not
-    /// started yet, or a deferred set-up (Component::startSetUp) has not run. Input is held back
-    /// until then, so no control acts on objects that are not ready (a respawn's bike included).
-    /// While the time scale is 0 set-ups cannot run, so they hold nothing back then.
-    bool acceptsInput() const;
+    /// False from a scene's build until every component it made (and what their starts made) has
+    /// started: input is held back until then, so no control acts on objects that have not started.
+    bool acceptsInput() const { return !sceneStarting_; }
     /// Asks the front end to end the run after the current frame (the game quitting itself).
     void quit() { quitRequested_ = true; }
     /// Whether quit() was called.
@@ -178,7 +176,7 @@ public:
     void scheduleInvoke(Component& c, const std::string& method, float delay, float period);
     void cancelInvokes(const Component& c, const std::string* method);
     bool hasInvoke(const Component& c, const std::string* method) const;
-    void startRoutine(Component& c, Routine routine, bool setUp = false);
+    void startRoutine(Component& c, Routine routine);
     void stopRoutines(const Component& c);
     /// Runs one hook call; an exception from it is logged and the loop goes on.
     template <class F> void guardedHook(Component& c, const char* hook, F&& f) {
@@ -212,7 +210,6 @@ private:
         Routine::Handle coroutine;
         float due;
         int frame;
-        bool setUp = false;
     };
     struct NameHash {
         using is_transparent = void;

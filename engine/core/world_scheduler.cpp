@@ -1,8 +1,6 @@
 // Invokes and deferred routines, run once a frame on scaled time.
 #include "engine/core/world.h"
 
-#include <algorithm>
-
 namespace ks {
 
 void World::scheduleInvoke(Component& c, const std::string& method, float delay, float period) {
@@ -26,11 +24,11 @@ bool World::hasInvoke(const Component& c, const std::string* method) const {
     return false;
 }
 
-void World::startRoutine(Component& c, Routine routine, bool setUp) {
+void World::startRoutine(Component& c, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h)
         return;
-    RoutineEntry entry{Handle<Component>(c), &c, h, 0.0f, frameCount_, setUp};
+    RoutineEntry entry{Handle<Component>(c), &c, h, 0.0f, frameCount_};
     if (resumeRoutine(entry))
         routines_.push_back(entry);
 }
@@ -104,15 +102,6 @@ void World::runScheduler() {
             again.coroutine = {};
     }
     std::erase_if(routines_, [](const RoutineEntry& r) { return !r.coroutine; });
-}
-
-bool World::acceptsInput() const {
-    if (sceneStarting_)
-        return false;
-    if (timeScale_ == 0.0f)
-        return true;
-    return std::none_of(routines_.begin(), routines_.end(),
-                        [](const RoutineEntry& r) { return r.setUp && r.coroutine; });
 }
 
 } // namespace ks

@@ -54,7 +54,7 @@ void BikeCamera::describe(Describe<BikeCamera>& d) {
 void BikeCamera::start() {
     if (world().prefs().getInt("ismails") == 1)
         ismails = 1;
-    startSetUp(findparts());
+    startRoutine(findparts());
 }
 
 void BikeCamera::update() {
@@ -76,7 +76,7 @@ void BikeCamera::newtarget() {
 }
 
 void BikeCamera::findparts2() {
-    startSetUp(rebind());
+    startRoutine(rebind());
 }
 
 void BikeCamera::BikeAccelForward(float amount) {

@@ -15,7 +15,7 @@ void kameraseuraa::describe(Describe<kameraseuraa>& d) {
 }
 
 void kameraseuraa::start() {
-    startSetUp(findparts());
+    startRoutine(findparts());
 }
 
 void kameraseuraa::update() {

@@ -48,16 +48,13 @@ TEST(FollowCamera, KeepsItsOffsetToTheBikeOnceTheLookUpHasRun) {
     EXPECT_EQ(s.cameraAt(), (Vec3{26.0f, 5.0f, -5.0f})) << "a lost bike leaves the camera in place";
 }
 
-TEST(FollowCamera, BackKeyQuitsOnceTheCameraIsSetUp) {
+TEST(FollowCamera, BackKeyQuits) {
     FollowScene s;
     s.frame();
+    EXPECT_FALSE(s.world.quitRequested());
     s.input->keyDown(Key::Escape);
     s.frame();
-    EXPECT_FALSE(s.world.quitRequested()) << "the key waits for the camera's look-up";
-    s.input->keyUp(Key::Escape);
-    s.world.advance(1.1f);
-    EXPECT_TRUE(s.world.acceptsInput());
-    EXPECT_TRUE(s.world.quitRequested()) << "held back, not lost";
+    EXPECT_TRUE(s.world.quitRequested());
 }
 
 TEST(FollowCamera, ErasesTheSavedGameOnlyBehindItsConfirmation) {

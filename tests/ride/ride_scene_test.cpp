@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "fixture.h"
 #include "game/bike/BikeCamera.h"
+#include "tests/support/log_capture.h"
 
 namespace ks {
 namespace {
@@ -123,38 +124,35 @@ TEST(RideScene, ControlStaysHeldUntilItsLastKeyIsUp) {
     EXPECT_EQ(s.bike().accelFwd, 0.0f);
 }
 
-TEST(RideScene, ControlsWaitForTheSceneToSetItselfUp) {
-    RideScene s;
+TEST(RideScene, AKeyBeforeTheBikeHasStartedWaitsForIt) {
+    RideScene s; // its first frame built the bike, whose components start in the next one
+    EXPECT_FALSE(s.world.acceptsInput());
+    test::LogCapture log;
     s.input().keyDown(Key::Right);
     s.world.frame(1.0f / 60.0f);
-    EXPECT_FALSE(s.world.acceptsInput()) << "the bike's look-up runs a second after the start";
+    EXPECT_TRUE(s.world.acceptsInput());
     EXPECT_EQ(s.bike().accelFwd, 0.0f);
-    s.settle();
     s.world.frame(1.0f / 60.0f);
     EXPECT_EQ(s.bike().accelFwd, 1.0f) << "the key was held back, not lost";
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
 
-// A respawn replaces the bike at once: from that moment no control reaches the dying bike, and the
-// new one takes the controls once it is set up.
+// A respawn replaces the bike at once: a control in the same frame reaches the new bike, never the
+// dying one.
 TEST(RideScene, ARespawnLeavesNoWindowForAControlOnTheDyingBike) {
     RideScene s;
     s.settle();
+    test::LogCapture log;
     BikeControl* old = &s.bike();
     ASSERT_TRUE(s.world.require("bikespawn").sendMessage("restartmopo"));
-    EXPECT_FALSE(s.world.acceptsInput());
-    s.input().keyDown(Key::Escape);
+    s.input().keyDown(Key::Right);
     s.world.frame(1.0f / 60.0f);
     BikeControl& fresh = s.bike();
     EXPECT_NE(&fresh, old);
-    EXPECT_EQ(s.world.timeScale(), 1.0f) << "no pause reached the ride while it set itself up";
-    s.input().keyUp(Key::Escape);
-    s.input().keyDown(Key::Right);
-    s.world.frame(1.0f / 60.0f);
-    EXPECT_EQ(fresh.accelFwd, 0.0f);
-    s.settle();
-    s.world.frame(1.0f / 60.0f);
-    EXPECT_EQ(s.world.timeScale(), 0.0f) << "the back key paused the new ride once it was set up";
-    EXPECT_EQ(s.bike().accelFwd, 0.0f) << "the pause let go of the gas";
+    EXPECT_EQ(fresh.accelFwd, 1.0f);
+    s.run(2.0f);
+    EXPECT_GT(s.bike().speed, 1.0f) << "the new bike rides on the held key";
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
 
 TEST(RideScene, ButtonKeysClickOncePerPress) {
