@@ -15,7 +15,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
-#include "game/bike/BikeControl.h"
+#include "game/bike/drive/BikeControl.h"
 
 namespace ks::content {
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "content/data/clip_recipe.h"
-#include "game/bike/sound1.h"
+#include "game/bike/sound/sound1.h"
 
 namespace ks::content {
 

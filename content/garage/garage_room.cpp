@@ -4,6 +4,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "game/garage/names.h"
 #include "game/garage/showroom/renderpyoritys.h"
@@ -53,16 +54,24 @@ Object& box(World& world, std::string name, Vec3 size, Vec3 at, const std::share
     return shape(world, std::move(name), primitives::box(size), m, parent, at, euler);
 }
 
+/// A piece of the room's shell: it takes shadows but casts none, which spares the shadow pass.
+Object& shell(World& world, std::string name, Vec3 size, Vec3 at, const std::shared_ptr<Material>& m) {
+    Object& o = box(world, std::move(name), size, at, m);
+    o.requireComponent<MeshRenderer>().castShadows = false;
+    return o;
+}
+
 void floorAndWalls(World& world, const RoomLook& l) {
     Vec3 c = kTurntable;
-    box(world, "floor", Vec3(24, 0.1f, 24), Vec3(c.x, kFloorY - 0.05f, c.z), l.floor);
+    shell(world, "floor", Vec3(24, 0.1f, 24), Vec3(c.x, kFloorY - 0.05f, c.z), l.floor);
     for (int i = -5; i <= 5; ++i)
-        box(world, "floorline", Vec3(24, 0.005f, 0.04f), Vec3(c.x, kFloorY + 0.002f, c.z + i * 1.6f), l.tile);
-    box(world, "backwall", Vec3(24, 7, 0.2f), Vec3(c.x, kFloorY + 3.5f, c.z + 5.5f), l.wall);
-    box(world, "wallstripe", Vec3(24, 0.25f, 0.02f), Vec3(c.x, kFloorY + 1.2f, c.z + 5.38f), l.stripe);
-    box(world, "leftwall", Vec3(0.2f, 7, 24), Vec3(c.x - 7.5f, kFloorY + 3.5f, c.z), l.wall);
-    box(world, "rightwall", Vec3(0.2f, 7, 24), Vec3(c.x + 7.5f, kFloorY + 3.5f, c.z), l.wall);
-    box(world, "ceiling", Vec3(24, 0.2f, 24), Vec3(c.x, kFloorY + 6.0f, c.z), l.dark);
+        shell(world, "floorline", Vec3(24, 0.005f, 0.04f), Vec3(c.x, kFloorY + 0.002f, c.z + i * 1.6f),
+              l.tile);
+    shell(world, "backwall", Vec3(24, 7, 0.2f), Vec3(c.x, kFloorY + 3.5f, c.z + 5.5f), l.wall);
+    shell(world, "wallstripe", Vec3(24, 0.25f, 0.02f), Vec3(c.x, kFloorY + 1.2f, c.z + 5.38f), l.stripe);
+    shell(world, "leftwall", Vec3(0.2f, 7, 24), Vec3(c.x - 7.5f, kFloorY + 3.5f, c.z), l.wall);
+    shell(world, "rightwall", Vec3(0.2f, 7, 24), Vec3(c.x + 7.5f, kFloorY + 3.5f, c.z), l.wall);
+    shell(world, "ceiling", Vec3(24, 0.2f, 24), Vec3(c.x, kFloorY + 6.0f, c.z), l.dark);
 }
 
 // The turntable itself stands still; the showroom turns the view instead.

@@ -17,7 +17,7 @@
 #include "engine/render/primitives.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/bike/BikeCamera.h"
+#include "game/bike/camera/BikeCamera.h"
 
 namespace ks::content {
 

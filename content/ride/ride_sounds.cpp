@@ -2,8 +2,8 @@
 
 #include "content/data/board_clips.h"
 #include "engine/audio/audio_source.h"
-#include "game/bike/sound5.h"
-#include "game/bike/turbosound.h"
+#include "game/bike/sound/sound5.h"
+#include "game/bike/sound/turbosound.h"
 
 namespace ks::content {
 

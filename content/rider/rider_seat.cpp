@@ -1,7 +1,7 @@
 #include "content/rider/rider_seat.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/bike/BikeAnimation.h"
+#include "game/bike/rider/BikeAnimation.h"
 
 namespace ks::content {
 

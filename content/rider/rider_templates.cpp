@@ -5,10 +5,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/primitives.h"
-#include "game/bike/kavelijarigidbody.h"
-#include "game/bike/kissarigidbody.h"
-#include "game/bike/polkijarigidbody.h"
-#include "game/bike/possurigidbody.h"
+#include "game/bike/rider/kavelijarigidbody.h"
+#include "game/bike/rider/kissarigidbody.h"
+#include "game/bike/rider/polkijarigidbody.h"
+#include "game/bike/rider/possurigidbody.h"
 
 namespace ks::content {
 

@@ -10,7 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
-#include "game/bike/sound1.h"
+#include "game/bike/sound/sound1.h"
 #include "game/common/ranges.h"
 #include "game/garage/names.h"
 #include "game/garage/showroom/rendercamera.h"

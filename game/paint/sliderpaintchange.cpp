@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "game/common/keys.h"
+#include "game/common/ranges.h"
 
 namespace ks {
 
@@ -105,7 +106,7 @@ void sliderpaintchange::loadColours() {
 }
 
 void sliderpaintchange::showSpecialPaint() {
-    if (specialpaint < 1 || specialpaint > 16)
+    if (specialpaint < 1 || specialpaint > kSpecialPaintCount)
         return;
     const auto& paint = specialpaints[static_cast<std::size_t>(specialpaint)];
     for (Object* o : world().findAllWithTag("body1"))
@@ -114,7 +115,7 @@ void sliderpaintchange::showSpecialPaint() {
 }
 
 void sliderpaintchange::showSticker() {
-    if (sticker < 1 || sticker > 9)
+    if (sticker < 1 || sticker > kStickerCount)
         return;
     world().require("stickerparent").transform().child(sticker - 1).object().setActive(true);
 }

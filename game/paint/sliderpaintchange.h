@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/render/material.h"
+#include "game/common/ranges.h"
 
 namespace ks {
 
@@ -30,7 +31,7 @@ public:
     std::shared_ptr<Material> bodymaterial;
     std::shared_ptr<Material> seatmaterial;
     /// `specialpaint0` (no special paint) to `specialpaint16`; 13 is also the carbon of parts.
-    std::array<std::shared_ptr<Material>, 17> specialpaints;
+    std::array<std::shared_ptr<Material>, kSpecialPaintCount + 1> specialpaints;
 
     void start() override;
 

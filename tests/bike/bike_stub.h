@@ -3,7 +3,7 @@
 // the test sets are what the other components read.
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
-#include "game/bike/BikeControl.h"
+#include "game/bike/drive/BikeControl.h"
 
 namespace ks::test {
 

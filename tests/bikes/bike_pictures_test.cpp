@@ -10,7 +10,7 @@
 #include "engine/render/gl_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/window.h"
-#include "game/bike/BikeControl.h"
+#include "game/bike/drive/BikeControl.h"
 #include "tests/support/shared_window.h"
 #include "tests/support/under_xvfb.h"
 

@@ -10,8 +10,8 @@
 #include "content/content.h"
 #include "content/data/bikes.h"
 #include "engine/core/world.h"
-#include "game/bike/BikeCamera.h"
-#include "game/bike/BikeControl.h"
+#include "game/bike/camera/BikeCamera.h"
+#include "game/bike/drive/BikeControl.h"
 #include "tests/support/headless_game.h"
 
 namespace ks::test {

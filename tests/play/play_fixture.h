@@ -20,8 +20,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/ui/text.h"
-#include "game/bike/BikeCamera.h"
-#include "game/bike/BikeControl.h"
+#include "game/bike/camera/BikeCamera.h"
+#include "game/bike/drive/BikeControl.h"
 #include "tests/support/headless_game.h"
 
 namespace ks::test {

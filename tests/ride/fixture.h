@@ -9,7 +9,7 @@
 #include "engine/core/preferences.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "game/bike/BikeControl.h"
+#include "game/bike/drive/BikeControl.h"
 #include "tests/support/headless_game.h"
 
 namespace ks::test {

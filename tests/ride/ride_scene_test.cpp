@@ -9,7 +9,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/ui/text.h"
 #include "fixture.h"
-#include "game/bike/BikeCamera.h"
+#include "game/bike/camera/BikeCamera.h"
 #include "tests/support/log_capture.h"
 
 namespace ks {

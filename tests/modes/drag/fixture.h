@@ -7,7 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/bike/BikeControl.h"
+#include "game/bike/drive/BikeControl.h"
 #include "game/common/keys.h"
 #include "game/modes/drag/enemy.h"
 #include "game/modes/drag/enemyspawn.h"
