@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/garage/graphics/shadowsettings.h"
 #include "game/menus/gamemenu.h"
 #include "game/menus/showoptions2.h"
 
@@ -71,6 +72,10 @@ void menuPanel(World& world, Transform& canvas) {
            {UiCall::on(menu, "changecontrols")});
     button(world, "gearsbutton", m, kCentre, Vec2(300, -240), Vec2(260, 70), "Gears",
            {UiCall::on(menu, "changegears")});
+    Object& graphics = button(world, "graphicsbutton", m, kCentre, Vec2(0, -240), Vec2(260, 70),
+                              "Graphics:\nHigh", {}, "graphicstext");
+    graphics.addComponent<shadowsettings>();
+    graphics.requireComponent<Button>().onClick.push_back(UiCall::on(graphics, "change"));
     ridePanels(world, menu);
 }
 

@@ -29,6 +29,8 @@ struct Course {
     std::shared_ptr<Material> grass = Material::create("grass", Vec4(0.3f, 0.5f, 0.2f, 1));
     std::shared_ptr<Material> stripe = Material::create("stripe", Vec4(0.95f, 0.95f, 0.9f, 1));
     std::shared_ptr<Material> post = Material::create("post", Vec4(0.9f, 0.3f, 0.1f, 1));
+    std::shared_ptr<Material> sheen = Material::create("roadsheen", Vec4(1, 1, 1, 0.06f));
+    Course() { sheen->blend = Blend::Alpha; }
 };
 
 /// What the ride scene keeps between loads: the course look and the sounds, made on the first ride,
@@ -67,12 +69,16 @@ void addCourse(World& world, const Course& c) {
     addCourseFeatures(world, length, kRunUp);
 }
 
-void addLights(World& world) {
+void addLights(World& world, const Course& c) {
     Object& sun = place(world, "Directional Light", nullptr, Vec3(0, 20, 0), Vec3(50, -30, 0));
     auto& l = sun.addComponent<Light>();
     l.colour = Vec4(1.0f, 0.96f, 0.88f, 1);
     l.shadows = ShadowType::Soft;
     l.shadowResolution = ShadowResolution::High;
+    // The road's sheen: what the High graphics setting adds.
+    Object& reflect = world.create("reflectparent");
+    shape(world, "roadsheen", primitives::box(Vec3(kCourseLength, 0.002f, 5.0f)), c.sheen,
+          &reflect.transform(), Vec3(kCourseLength / 2, 0.002f, 0));
 }
 
 Object& addCamera(World& world) {
@@ -100,7 +106,7 @@ void buildRide(World& world, RideAssets& assets) {
     if (!assets.slowFace)
         assets.slowFace = makeSlowFace();
     addCourse(world, assets.course);
-    addLights(world);
+    addLights(world, assets.course);
     Object& camera = addCamera(world);
     RideGauges gauges = buildRideHud(world, camera);
     buildRideSounds(world, *assets.clips);

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "game/common/ranges.h"
+#include "game/menus/names.h"
 #include "game/menus/ride_pause.h"
 
 namespace ks {
@@ -50,7 +51,7 @@ void gamemenu::resumeride() {
 
 // The spawner owns the loading icon.
 void gamemenu::showLoading() {
-    world().require("bikespawn").sendMessage("makeloading");
+    world().require(menus::kSpawner).sendMessage(menus::kShowLoading);
 }
 
 } // namespace ks

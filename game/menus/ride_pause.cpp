@@ -4,6 +4,7 @@
 #include "engine/core/guarded.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
+#include "game/menus/names.h"
 
 namespace ks {
 
@@ -14,7 +15,7 @@ constexpr Vec3 kMenuHidden{9990, 0, 0};
 
 // The bike's drive model lives in another subsystem; its fields are reached by name.
 Component& bikeControl(World& world) {
-    return world.require("mopo").requireComponentNamed("BikeControl");
+    return world.require(menus::kBike).requireComponentNamed(menus::kDriveClass);
 }
 
 void write(Component& c, std::string_view field, const Value& value) {
@@ -31,9 +32,9 @@ Value read(const Component& c, std::string_view field) {
 // A bike without a turbo has no "sound4": then the turbo is simply left alone.
 void setTurbo(World& world, float volume, int ready) {
     guarded([&] {
-        Object& sound4 = world.require("sound4");
+        Object& sound4 = world.require(menus::kTurboSound);
         sound4.requireComponent<AudioSource>().setVolume(volume);
-        write(sound4.requireComponentNamed("turbosound"), "ready", ready);
+        write(sound4.requireComponentNamed(menus::kTurboClass), menus::kReady, ready);
     });
 }
 
@@ -51,7 +52,7 @@ RideParts rideParts(World& world) {
     Component& bike = bikeControl(world);
     return {world.require("gamemenu").transform(), bike, bike.object().requireComponent<Rigidbody>(),
             bike.object().transform().child(0).object(),
-            world.require("sound1").requireComponent<AudioSource>()};
+            world.require(menus::kSoundBoard).requireComponent<AudioSource>()};
 }
 
 } // namespace
@@ -61,10 +62,10 @@ void pauseRide(World& world) {
     Component& bike = ride.bike;
     ride.menu.setLocalPosition(kMenuShown);
     setTurbo(world, 0.0f, 0);
-    write(bike, "wheelieoli", read(bike, "Wheelie"));
-    write(bike, "ready", 0);
-    write(bike, "olipaussil", 1);
-    write(bike, "accelFwd", 0.0f);
+    write(bike, menus::kWheelieBeforePause, read(bike, menus::kWheelie));
+    write(bike, menus::kReady, 0);
+    write(bike, menus::kWasPaused, 1);
+    write(bike, menus::kAccelForward, 0.0f);
     ride.liveParts.setActive(false);
     bike.setEnabled(false);
     ride.body.isKinematic = true;
@@ -80,8 +81,8 @@ void resumeRide(World& world) {
     bike.setEnabled(true);
     ride.body.isKinematic = false;
     ride.liveParts.setActive(true);
-    write(bike, "ready", 1);
-    write(bike, "Wheelie", read(bike, "wheelieoli"));
+    write(bike, menus::kReady, 1);
+    write(bike, menus::kWheelie, read(bike, menus::kWheelieBeforePause));
     ride.board.setVolume(1.0f);
     world.setTimeScale(1.0f);
 }

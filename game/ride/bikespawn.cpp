@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "game/common/number_format.h"
+#include "game/ride/names.h"
 
 namespace ks {
 
@@ -78,8 +79,8 @@ void bikespawn::spawnexp3() {
 
 void bikespawn::spawncoinslap() {
     Object& shown = popup("Laptime: " + formatNumber(laptime, "#") + " S.\n+20k coins");
-    Component& life = shown.requireComponentNamed("coinprefab");
-    if (!life.setField("maxtime", kLapPopupLife))
+    Component& life = shown.requireComponentNamed(ride::kPopupClass);
+    if (!life.setField(ride::kPopupMaxTime, kLapPopupLife))
         throw MissingObject("the pop-up's coinprefab has no maxtime");
 }
 

@@ -4,6 +4,7 @@
 #include "game/common/keys.h"
 #include "game/common/ranges.h"
 #include "game/ride/bikespawn.h"
+#include "game/ride/names.h"
 
 namespace ks {
 
@@ -34,7 +35,7 @@ void bikespawn::newplayergarage() {
     Object& welcome = w.instantiate(coinprefab2, canvas.position(), canvas.rotation());
     welcome.transform().setParent(&canvas, false);
     welcome.transform().setLocalPosition(w.require("coinprefab2position").transform().localPosition());
-    if (!welcome.requireComponentNamed("coinprefab").setField("mytime", kWelcomeLife))
+    if (!welcome.requireComponentNamed(ride::kPopupClass).setField(ride::kPopupTime, kWelcomeLife))
         throw MissingObject("the welcome pop-up's coinprefab has no mytime");
 }
 

@@ -6,6 +6,7 @@
 #include "game/common/ranges.h"
 #include "game/common/saved_index.h"
 #include "game/ride/bikespawn.h"
+#include "game/ride/names.h"
 
 namespace ks {
 
@@ -43,7 +44,7 @@ void paintRenderersOf(Object& o, const std::shared_ptr<Material>& paint) {
 } // namespace
 
 void bikespawn::changeparts() {
-    world().require("Skidmarks").requireComponentNamed("Skidmarks").call("testtt");
+    world().require(ride::kSkidmarks).requireComponentNamed(ride::kSkidmarksClass).call(ride::kClearMarks);
     readParts();
     showParts();
     colorize();

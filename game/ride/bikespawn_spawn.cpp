@@ -6,6 +6,7 @@
 #include "game/common/bike_table.h"
 #include "game/common/saved_index.h"
 #include "game/ride/bikespawn.h"
+#include "game/ride/names.h"
 
 namespace ks {
 
@@ -85,8 +86,8 @@ void bikespawn::showSlowFace() {
 
 void bikespawn::handCameraOver() {
     Object& camera = world().require("Main Camera");
-    camera.requireComponentNamed("BikeCamera").call("newtarget");
-    camera.sendMessage("findparts2");
+    camera.requireComponentNamed(ride::kCameraClass).call(ride::kNewTarget);
+    camera.sendMessage(ride::kFindCameraParts);
 }
 
 void bikespawn::restoreSounds() {
@@ -97,7 +98,7 @@ void bikespawn::wakeTurboSound() {
     // A ride without a turbo has no "sound4".
     guarded([&] {
         Object& turbo = world().require("sound4");
-        turbo.sendMessage("findparts");
+        turbo.sendMessage(ride::kFindParts);
         turbo.requireComponent<AudioSource>().setVolume(kTurboVolume);
     });
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/bike/drive/BikeControl.h"
+#include "game/bike/names.h"
 #include "game/common/number_format.h"
 #include "game/common/saved_values.h"
 
@@ -98,7 +99,7 @@ void BikeControl::heldAtStartLine() {
 void BikeControl::engineFailure() {
     if (created == 0) {
         created = 1; // before the calls out: the engine blows once, whatever they do
-        bikespawn->requireComponentNamed("bikespawn").call("createexplosion");
+        bikespawn->requireComponentNamed(bike::kSpawnerClass).call(bike::kExplode);
         crashRider();
     }
     currentwheelie->text = "Motor failure ";
@@ -184,7 +185,7 @@ void BikeControl::finishLine(Collider& trigger) {
     if (ready != 1 || finished_ || !trigger.object().compareTag("maali"))
         return;
     finished_ = true;
-    world().require("gamelogic").requireComponentNamed("gamelogic").call("itsemaaliin");
+    world().require(bike::kGameLogic).requireComponentNamed(bike::kGameLogicClass).call(bike::kFinish);
     playSound("soitaennatys");
 }
 
@@ -195,7 +196,7 @@ void BikeControl::verdictPopup(const char* place, const std::string& message) {
     shown.transform().setParent(&canvas, false);
     shown.transform().setLocalPosition(w.require(place).transform().localPosition());
     shown.transform().child(0).object().requireComponent<Text>().text = message;
-    shown.requireComponentNamed("coinprefab").setField("mytime", -kVerdictExtraLife);
+    shown.requireComponentNamed(bike::kPopupClass).setField(bike::kPopupTime, -kVerdictExtraLife);
 }
 
 } // namespace ks

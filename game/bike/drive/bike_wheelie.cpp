@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/bike/drive/BikeControl.h"
 #include "game/bike/drive/bike_math.h"
+#include "game/bike/names.h"
 #include "game/common/number_format.h"
 #include "game/common/rounding.h"
 #include "game/common/saved_values.h"
@@ -192,8 +193,8 @@ void BikeControl::payCoins(int amount) {
 }
 
 void BikeControl::coinPopup(const char* method, float amount) {
-    Component& spawner = bikespawn->requireComponentNamed("bikespawn");
-    spawner.setField("coins", amount);
+    Component& spawner = bikespawn->requireComponentNamed(bike::kSpawnerClass);
+    spawner.setField(bike::kSpawnerCoins, amount);
     spawner.call(method);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/ui/text.h"
+#include "game/bike/names.h"
 #include "game/common/number_format.h"
 #include "game/common/saved_values.h"
 
@@ -66,9 +67,9 @@ void taillight::payCoins() {
 }
 
 void taillight::showPopup() {
-    Component& spawner = world().require("bikespawn").requireComponentNamed("bikespawn");
-    spawner.setField("coins", kPayout);
-    spawner.call("spawnstuntcoins5");
+    Component& spawner = world().require(bike::kSpawner).requireComponentNamed(bike::kSpawnerClass);
+    spawner.setField(bike::kSpawnerCoins, kPayout);
+    spawner.call(bike::kStuntCoins);
 }
 
 void taillight::countLight() {

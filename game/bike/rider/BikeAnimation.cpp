@@ -11,6 +11,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
 #include "game/bike/drive/BikeControl.h"
+#include "game/bike/names.h"
+#include "game/bike/sound/sound1.h"
+#include "game/bike/sound/turbosound.h"
 #include "game/common/saved_values.h"
 
 namespace ks {
@@ -110,14 +113,14 @@ void BikeAnimation::crashNoise() {
     if (!rider.parent())
         return;
     if (isgoal != 0)
-        world().require("sound1").requireComponentNamed("sound1").call("soitaennatys");
+        world().require("sound1").requireComponent<sound1>().soitaennatys();
     else if (AudioSource* sound = crashSound.peek())
         sound->play();
     rider.setParent(nullptr, true);
 }
 
 void BikeAnimation::swapForRagdoll() {
-    world().require("bikespawn").requireComponentNamed("bikespawn").call("createrigid");
+    world().require(bike::kSpawner).requireComponentNamed(bike::kSpawnerClass).call(bike::kRagdoll);
 }
 
 void BikeAnimation::throwWheels() {
@@ -145,7 +148,7 @@ void BikeAnimation::silenceTurbo() {
     guarded([&] {
         Object& sound4 = world().require("sound4");
         sound4.requireComponent<AudioSource>().setVolume(0.0f);
-        sound4.requireComponentNamed("turbosound").setField("ready", 0);
+        sound4.requireComponent<turbosound>().ready = 0;
     });
 }
 
@@ -188,7 +191,7 @@ void BikeAnimation::countToMenu() {
 void BikeAnimation::backKey() {
     Input* input = world().system<Input>();
     if (input && input->getKeyDown(Key::Escape))
-        world().require("gamemenu").requireComponentNamed("gamemenu").call("pauseride");
+        world().require(bike::kGameMenu).requireComponentNamed(bike::kGameMenuClass).call(bike::kPauseRide);
 }
 
 void BikeAnimation::followBody() {
