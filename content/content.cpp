@@ -1,7 +1,6 @@
 #include "content/content.h"
 
 #include "content/bikes/bike_model.h"
-#include "content/demo/demo.h"
 #include "content/effects/effects.h"
 #include "content/modes/drag/drag_templates.h"
 #include "content/ride/ride_scene.h"
@@ -19,7 +18,6 @@ void registerAll(World& world) {
     registerBikeModels(world, paint);
     registerDragTemplates(world, paint);
     registerRiderTemplates(world);
-    registerDemo(world);
     registerEffects(world);
 }
 

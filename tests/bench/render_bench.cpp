@@ -5,7 +5,6 @@
 
 #include <chrono>
 
-#include "content/demo/demo.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -14,6 +13,7 @@
 #include "engine/render/render_queue.h"
 #include "engine/render/window.h"
 #include "engine/ui/ui_system.h"
+#include "tests/support/demo/demo.h"
 
 namespace ks {
 namespace {

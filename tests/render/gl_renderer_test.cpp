@@ -8,7 +8,6 @@
 #include <set>
 #include <unistd.h>
 
-#include "content/demo/demo.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
@@ -17,6 +16,7 @@
 #include "engine/render/null_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/render/window.h"
+#include "tests/support/demo/demo.h"
 #include "tests/support/shared_window.h"
 #include "tests/support/under_xvfb.h"
 

@@ -1,4 +1,4 @@
-#include "content/demo/demo_ui.h"
+#include "tests/support/demo/demo_ui.h"
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"

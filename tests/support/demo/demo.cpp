@@ -1,6 +1,6 @@
-#include "content/demo/demo.h"
+#include "tests/support/demo/demo.h"
 
-#include "content/demo/demo_ui.h"
+#include "tests/support/demo/demo_ui.h"
 
 #include "content/common/shape.h"
 #include "engine/core/transform.h"
