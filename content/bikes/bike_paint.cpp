@@ -1,4 +1,5 @@
 #include "content/bikes/bike_paint.h"
+#include "content/data/colours.h"
 
 #include <cstdint>
 #include <string>
@@ -28,10 +29,6 @@ std::shared_ptr<Texture> pattern(std::string name, Vec4 a, Vec4 b, int cell, boo
                 t->pixels.push_back(byte(c[i]));
         }
     return t;
-}
-
-Vec4 rgb(float r, float g, float b) {
-    return Vec4(r, g, b, 1.0f);
 }
 
 void makeSpecialPaints(BikePaint& p) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "content/data/colours.h"
 #include "game/common/bike_table.h"
 
 namespace ks::content {
@@ -408,10 +409,6 @@ struct Row {
     Vec4 helmet;
     void (*adjust)(BikeModel&);
 };
-
-Vec4 rgb(float r, float g, float b) {
-    return Vec4(r, g, b, 1.0f);
-}
 
 // In index order: the row number is the bike index, whose resource name the bike table gives.
 const Row kRoster[] = {

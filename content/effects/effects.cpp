@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/common/shape.h"
+#include "content/data/colours.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
@@ -60,10 +61,6 @@ struct PopupLook {
     int fontSize;
     Vec4 colour;
 };
-
-constexpr Vec4 kCoinYellow{1.0f, 0.85f, 0.1f, 1.0f};
-constexpr Vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Vec4 kBacking{0.0f, 0.0f, 0.0f, 0.6f};
 
 const std::array<PopupLook, 4> kPopups{{
     {kPopupTemplate, 0, "", {420, 70}, 40, kCoinYellow},

@@ -4,6 +4,7 @@
 
 #include "content/common/sprites.h"
 #include "content/common/ui_parts.h"
+#include "content/data/colours.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTopRight{1, 1};
-const Vec4 kButtonGrey{0.25f, 0.25f, 0.3f, 0.95f};
 /// The number of the menu switch that pauses (open) and resumes (close) the ride.
 constexpr int kPauseCase = 11;
 

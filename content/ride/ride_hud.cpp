@@ -4,6 +4,7 @@
 
 #include "content/common/sprites.h"
 #include "content/common/ui_parts.h"
+#include "content/data/colours.h"
 #include "content/data/ride_names.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -23,8 +24,6 @@ constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kCentre{0.5f, 0.5f};
-
-const Vec4 kWhite{1, 1, 1, 1};
 
 Image& picture(World& world, std::string_view name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size,
                std::shared_ptr<const Sprite> sprite, Vec4 colour = kWhite, Vec2 pivot = kCentre) {

@@ -7,6 +7,7 @@
 #include "content/common/sprites.h"
 #include "content/common/ui_parts.h"
 #include "content/data/clip_recipe.h"
+#include "content/data/colours.h"
 #include "content/data/drag_riders.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kTopLeft{0, 1.0f};
-const Vec4 kButtonGrey{0.25f, 0.25f, 0.3f, 0.95f};
 const Vec4 kPanel{0.05f, 0.05f, 0.08f, 0.8f};
 
 /// What the race day's look keeps between loads of the ride scene.
