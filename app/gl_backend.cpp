@@ -5,7 +5,7 @@
 
 namespace ks::app {
 
-std::unique_ptr<Window> openGlBackend(bool visible, Backends& backends) {
+std::unique_ptr<Window> openGlBackend(bool visible, bool keepFrames, Backends& backends) {
     WindowOptions options;
     options.visible = visible;
     std::string error;
@@ -18,7 +18,9 @@ std::unique_ptr<Window> openGlBackend(bool visible, Backends& backends) {
     }
     // Offscreen frames keep the requested size; a shown window's frames follow its size.
     int width = visible ? 0 : options.width, height = visible ? 0 : options.height;
-    backends.renderer = std::make_unique<GlRenderer>(*window, width, height);
+    auto renderer = std::make_unique<GlRenderer>(*window, width, height);
+    renderer->setKeepFrames(keepFrames);
+    backends.renderer = std::move(renderer);
     return window;
 }
 

@@ -7,8 +7,9 @@
 
 namespace ks::app {
 
-/// Opens a window of the default size and puts its GL renderer into `backends`. nullptr (with the reason
-/// logged) when no window can be opened; `backends` is then left as it was. The window must outlive the run.
-std::unique_ptr<Window> openGlBackend(bool visible, Backends& backends);
+/// Opens a window of the default size and puts its GL renderer into `backends`; with `keepFrames` the
+/// renderer keeps each finished frame for a screenshot. nullptr (with the reason logged) when no window can
+/// be opened; `backends` is then left as it was. The window must outlive the run.
+std::unique_ptr<Window> openGlBackend(bool visible, bool keepFrames, Backends& backends);
 
 } // namespace ks::app

@@ -19,7 +19,8 @@ int runHeadless(const Options& options) {
     StopSignal stop;
     // --screenshot draws offscreen, through the same GL path as the window.
     Backends backends;
-    std::unique_ptr<Window> offscreen = options.screenshot.empty() ? nullptr : openGlBackend(false, backends);
+    std::unique_ptr<Window> offscreen =
+        options.screenshot.empty() ? nullptr : openGlBackend(false, true, backends);
     Run run(options, std::cout, std::cerr);
     if (int code = run.start(std::move(backends)))
         return code;

@@ -19,7 +19,7 @@ constexpr float kMaxFrameRate = 240.0f;
 
 int runWindowed(const Options& options) {
     Backends backends;
-    std::unique_ptr<Window> window = openGlBackend(true, backends);
+    std::unique_ptr<Window> window = openGlBackend(true, !options.screenshot.empty(), backends);
     if (!window) {
         std::cerr << "kickstand: no window can be opened here; running headless instead (stop with Ctrl+C)\n";
         return runHeadless(options);

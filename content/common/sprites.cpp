@@ -8,21 +8,24 @@ namespace ks::content {
 
 namespace {
 
-/// A square texture whose pixel colours come from `paint(x, y)` with x, y in -1..1 from the centre.
-std::shared_ptr<Sprite> painted(std::string name, int size, const std::function<Vec4(float, float)>& paint) {
+/// A square texture whose pixel colours come from `paint(x, y)` with x, y in -1..1 from the centre, painted
+/// when the renderer first draws it.
+std::shared_ptr<Sprite> painted(std::string name, int size, std::function<Vec4(float, float)> paint) {
     auto texture = std::make_shared<Texture>();
     texture->name = name;
     texture->width = texture->height = size;
-    texture->pixels.resize(static_cast<size_t>(size * size * 4));
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
-            float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
-            Vec4 c = glm::clamp(paint(u, v), Vec4(0), Vec4(1));
-            for (int k = 0; k < 4; ++k)
-                texture->pixels[static_cast<size_t>((y * size + x) * 4 + k)] =
-                    static_cast<std::uint8_t>(std::lround(c[k] * 255.0f));
-        }
+    texture->painter = [size, paint = std::move(paint)](Texture& t) {
+        t.pixels.resize(static_cast<size_t>(size * size * 4));
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
+                float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
+                Vec4 c = glm::clamp(paint(u, v), Vec4(0), Vec4(1));
+                for (int k = 0; k < 4; ++k)
+                    t.pixels[static_cast<size_t>((y * size + x) * 4 + k)] =
+                        static_cast<std::uint8_t>(std::lround(c[k] * 255.0f));
+            }
+    };
     return Sprite::whole(std::move(texture), std::move(name));
 }
 

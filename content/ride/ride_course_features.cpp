@@ -5,6 +5,7 @@
 #include "content/common/shape.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics2d/box_collider2d.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 
 namespace ks::content {
@@ -35,6 +36,8 @@ Object& addStrip(World& world, const char* name, const char* tag, float x, float
     Object& o = shape(world, name, primitives::box(Vec3(length, 0.01f, kRoadWidth)), paint, nullptr,
                       Vec3(x + length / 2, 0.006f, 0));
     o.setTag(tag);
+    // Paint on the road casts no shadow worth a place in the shadow map.
+    o.getComponent<MeshRenderer>()->castShadows = false;
     auto& box = o.addComponent<BoxCollider>();
     box.size = Vec3(length, kTriggerHeight, kRoadWidth);
     box.center = Vec3(0, kTriggerHeight / 2, 0);

@@ -14,6 +14,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -52,6 +53,9 @@ void ground(World& world, const char* name, const char* tag, Vec3 centre, Vec3 s
     Object& o = shape(world, name, primitives::box(size), m, nullptr, centre);
     o.setTag(tag);
     o.addComponent<BoxCollider>().size = size;
+    // The ground only takes shadows: nothing lies below it to cast onto, and leaving it out of the shadow map
+    // spares drawing the whole map each frame.
+    o.getComponent<MeshRenderer>()->castShadows = false;
 }
 
 void addCourse(World& world, const Course& c) {
@@ -62,7 +66,9 @@ void addCourse(World& world, const Course& c) {
     ground(world, "grass far", "Grass", Vec3(midX, -0.52f, 23), Vec3(length, 1, 40), c.grass);
     ground(world, "grass near", "Grass", Vec3(midX, -0.52f, -23), Vec3(length, 1, 40), c.grass);
     shape(world, "centre line", primitives::box(Vec3(length, 0.01f, 0.12f)), c.stripe, nullptr,
-          Vec3(midX, 0.005f, 1.5f));
+          Vec3(midX, 0.005f, 1.5f))
+        .getComponent<MeshRenderer>()
+        ->castShadows = false;
     auto postMesh = primitives::box(Vec3(0.12f, 1.0f, 0.12f));
     for (float x = 0; x <= kCourseLength; x += kPostSpacing)
         shape(world, "marker", postMesh, c.post, nullptr, Vec3(x, 0.5f, 3.6f));
@@ -73,12 +79,15 @@ void addLights(World& world, const Course& c) {
     Object& sun = place(world, "Directional Light", nullptr, Vec3(0, 20, 0), Vec3(50, -30, 0));
     auto& l = sun.addComponent<Light>();
     l.colour = Vec4(1.0f, 0.96f, 0.88f, 1);
+    // The graphics setting's High level: soft shadows from a medium map.
     l.shadows = ShadowType::Soft;
-    l.shadowResolution = ShadowResolution::High;
-    // The road's sheen: what the High graphics setting adds.
+    l.shadowResolution = ShadowResolution::Medium;
+    // The road's sheen: what the High graphics setting adds. A film on the road: it casts no shadow.
     Object& reflect = world.create("reflectparent");
     shape(world, "roadsheen", primitives::box(Vec3(kCourseLength, 0.002f, 5.0f)), c.sheen,
-          &reflect.transform(), Vec3(kCourseLength / 2, 0.002f, 0));
+          &reflect.transform(), Vec3(kCourseLength / 2, 0.002f, 0))
+        .getComponent<MeshRenderer>()
+        ->castShadows = false;
 }
 
 Object& addCamera(World& world) {

@@ -25,7 +25,32 @@ int repairSamples(std::vector<float>& samples) {
 } // namespace
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
-    : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), samples_(std::move(samples)) {}
+    : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels),
+      frames_(static_cast<int>(samples.size()) / channels), samples_(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, int frames, Synthesis synthesise)
+    : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), frames_(frames),
+      synthesise_(std::move(synthesise)) {}
+
+const std::vector<float>& AudioClip::samples() const {
+    std::call_once(made_, [this] {
+        if (!synthesise_)
+            return;
+        std::vector<float> made = synthesise_();
+        synthesise_ = nullptr;
+        size_t want = static_cast<size_t>(frames_) * static_cast<size_t>(channels_);
+        if (made.size() != want) {
+            log::warn("audio clip '{}': {} samples were made for {}; the clip is cut or padded to its length",
+                      name_, made.size(), want);
+            made.resize(want, 0.0f);
+        }
+        if (int repaired = repairSamples(made))
+            log::warn("audio clip '{}': {} samples were out of range or not numbers and were clamped", name_,
+                      repaired);
+        samples_ = std::move(made);
+    });
+    return samples_;
+}
 
 std::shared_ptr<const AudioClip> AudioClip::make(std::string name, int sampleRate, int channels,
                                                  std::vector<float> samples) {
@@ -48,6 +73,19 @@ std::shared_ptr<const AudioClip> AudioClip::make(std::string name, int sampleRat
         log::warn("audio clip '{}': {} samples were out of range or not numbers and were clamped", name,
                   repaired);
     return std::make_shared<const AudioClip>(std::move(name), sampleRate, channels, std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::synthesised(std::string name, int sampleRate, int channels,
+                                                        int frames, Synthesis synthesise) {
+    if ((channels != 1 && channels != 2) || sampleRate < kMinRate || sampleRate > kMaxRate || frames < 0 ||
+        !synthesise) {
+        log::warn("audio clip '{}': {} channels at {} Hz, {} samples long, cannot be made; the clip is left "
+                  "empty",
+                  name, channels, sampleRate, frames);
+        return std::make_shared<const AudioClip>(std::move(name), 44100, 1, std::vector<float>{});
+    }
+    return std::make_shared<const AudioClip>(std::move(name), sampleRate, channels, frames,
+                                             std::move(synthesise));
 }
 
 } // namespace ks

@@ -7,9 +7,63 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/dynamic_library.h"
 #include "engine/core/log.h"
 
 namespace ks {
+
+namespace {
+
+// The OpenAL functions the device uses. OpenAL Soft is loaded when a sound device is first opened, not
+// with the program: a headless run never loads it, nor the sound libraries it pulls in.
+// clang-format off
+#define KS_AL_FUNCTIONS(X) \
+    X(alBufferData) \
+    X(alDeleteBuffers) \
+    X(alDeleteSources) \
+    X(alDistanceModel) \
+    X(alGenBuffers) \
+    X(alGenSources) \
+    X(alGetError) \
+    X(alListenerfv) \
+    X(alSourcePause) \
+    X(alSourcePlay) \
+    X(alSourceStop) \
+    X(alSourcef) \
+    X(alSourcefv) \
+    X(alSourcei) \
+    X(alcCloseDevice) \
+    X(alcCreateContext) \
+    X(alcDestroyContext) \
+    X(alcGetCurrentContext) \
+    X(alcGetString) \
+    X(alcMakeContextCurrent) \
+    X(alcOpenDevice)
+// clang-format on
+
+struct OpenAl {
+#define KS_AL_POINTER(f) decltype(&::f) f = nullptr;
+    KS_AL_FUNCTIONS(KS_AL_POINTER)
+#undef KS_AL_POINTER
+};
+
+/// OpenAL's functions once loaded: nullptr with `error` set when the library or one of them is missing.
+const OpenAl* loadOpenAl(std::string& error) {
+    auto bind = [](const DynamicLibrary& library, OpenAl& api, std::string& failure) {
+#define KS_AL_BIND(f) library.bind(#f, api.f, failure)&&
+        return KS_AL_FUNCTIONS(KS_AL_BIND) true;
+#undef KS_AL_BIND
+    };
+    return loadApi<OpenAl>({"libopenal.so.1", "libopenal.so"}, "OpenAL", bind, error);
+}
+
+/// OpenAL, already loaded: a device exists only after it was.
+const OpenAl& al() {
+    std::string unused;
+    return *loadOpenAl(unused);
+}
+
+} // namespace
 
 namespace {
 
@@ -31,7 +85,7 @@ class OpenAlDevice : public AudioDevice {
 public:
     OpenAlDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
         bind();
-        alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+        al().alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
         makePool();
     }
 
@@ -43,16 +97,16 @@ public:
         }
         voices_.clear();
         if (!pool_.empty())
-            alDeleteSources(static_cast<ALsizei>(pool_.size()), pool_.data());
+            al().alDeleteSources(static_cast<ALsizei>(pool_.size()), pool_.data());
         for (auto& [clip, buffer] : buffers_)
-            alDeleteBuffers(1, &buffer.id);
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(context_);
-        alcCloseDevice(device_);
+            al().alDeleteBuffers(1, &buffer.id);
+        al().alcMakeContextCurrent(nullptr);
+        al().alcDestroyContext(context_);
+        al().alcCloseDevice(device_);
     }
 
     std::string name() const override {
-        const ALCchar* n = alcGetString(device_, ALC_DEVICE_SPECIFIER);
+        const ALCchar* n = al().alcGetString(device_, ALC_DEVICE_SPECIFIER);
         return n ? n : "OpenAL";
     }
 
@@ -69,12 +123,12 @@ public:
             return;
         ALuint source = pool_.back();
         pool_.pop_back();
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-        alSourcef(source, AL_SEC_OFFSET, offset);
+        al().alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+        al().alSourcef(source, AL_SEC_OFFSET, offset);
         Playing& voice = voices_[id] = Playing{source, clip, true};
         apply(voice, params);
         if (!params.held) {
-            alSourcePlay(source);
+            al().alSourcePlay(source);
             voice.held = false;
         }
         check("starting a voice");
@@ -88,9 +142,9 @@ public:
         apply(it->second, params);
         if (params.held != it->second.held) {
             if (params.held)
-                alSourcePause(it->second.source);
+                al().alSourcePause(it->second.source);
             else
-                alSourcePlay(it->second.source);
+                al().alSourcePlay(it->second.source);
             it->second.held = params.held;
         }
         check("changing a voice");
@@ -114,8 +168,8 @@ public:
         toOpenAl(rotation * Vec3(0, 1, 0), at + 3);
         ALfloat pos[3];
         toOpenAl(position, pos);
-        alListenerfv(AL_POSITION, pos);
-        alListenerfv(AL_ORIENTATION, at);
+        al().alListenerfv(AL_POSITION, pos);
+        al().alListenerfv(AL_ORIENTATION, at);
     }
 
     int voiceCount() const override { return static_cast<int>(voices_.size()); }
@@ -133,20 +187,20 @@ private:
 
     // OpenAL's current context is per process; a second device (tests) must not steal the calls.
     void bind() const {
-        if (alcGetCurrentContext() != context_)
-            alcMakeContextCurrent(context_);
+        if (al().alcGetCurrentContext() != context_)
+            al().alcMakeContextCurrent(context_);
     }
 
     void makePool() {
         pool_.resize(kMaxDeviceVoices);
-        alGenSources(kMaxDeviceVoices, pool_.data());
-        if (alGetError() != AL_NO_ERROR) {
+        al().alGenSources(kMaxDeviceVoices, pool_.data());
+        if (al().alGetError() != AL_NO_ERROR) {
             // Fewer sources than asked for: take them one by one until the device says no.
             pool_.clear();
             for (int i = 0; i < kMaxDeviceVoices; ++i) {
                 ALuint s = 0;
-                alGenSources(1, &s);
-                if (alGetError() != AL_NO_ERROR)
+                al().alGenSources(1, &s);
+                if (al().alGetError() != AL_NO_ERROR)
                     break;
                 pool_.push_back(s);
             }
@@ -156,21 +210,21 @@ private:
 
     void apply(const Playing& voice, const VoiceParams& p) const {
         ALuint s = voice.source;
-        alSourcef(s, AL_GAIN, p.gain);
-        alSourcef(s, AL_PITCH, p.pitch > 0.0f ? p.pitch : 1.0f);
-        alSourcei(s, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
-        alSourcei(s, AL_SOURCE_RELATIVE, p.spatial ? AL_FALSE : AL_TRUE);
+        al().alSourcef(s, AL_GAIN, p.gain);
+        al().alSourcef(s, AL_PITCH, p.pitch > 0.0f ? p.pitch : 1.0f);
+        al().alSourcei(s, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
+        al().alSourcei(s, AL_SOURCE_RELATIVE, p.spatial ? AL_FALSE : AL_TRUE);
         ALfloat pos[3] = {0.0f, 0.0f, 0.0f};
         if (p.spatial)
             toOpenAl(p.position, pos);
-        alSourcefv(s, AL_POSITION, pos);
-        alSourcef(s, AL_REFERENCE_DISTANCE, p.minDistance);
-        alSourcef(s, AL_MAX_DISTANCE, p.maxDistance);
+        al().alSourcefv(s, AL_POSITION, pos);
+        al().alSourcef(s, AL_REFERENCE_DISTANCE, p.minDistance);
+        al().alSourcef(s, AL_MAX_DISTANCE, p.maxDistance);
     }
 
     static void release(ALuint source) {
-        alSourceStop(source);
-        alSourcei(source, AL_BUFFER, 0);
+        al().alSourceStop(source);
+        al().alSourcei(source, AL_BUFFER, 0);
     }
 
     ALuint bufferFor(const ClipPtr& clip) {
@@ -179,14 +233,14 @@ private:
         if (it != buffers_.end())
             return it->second.id;
         ALuint id = 0;
-        alGenBuffers(1, &id);
+        al().alGenBuffers(1, &id);
         std::vector<ALshort> pcm = toPcm16(clip->samples());
-        alBufferData(id, clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
-                     static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), clip->sampleRate());
-        if (alGetError() != AL_NO_ERROR) {
+        al().alBufferData(id, clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+                          static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), clip->sampleRate());
+        if (al().alGetError() != AL_NO_ERROR) {
             log::warn("audio: clip '{}' could not be handed to the device; it is not heard", clip->name());
-            alDeleteBuffers(1, &id);
-            alGetError();
+            al().alDeleteBuffers(1, &id);
+            al().alGetError();
             return 0;
         }
         buffers_.emplace(clip.get(), Buffer{clip, id});
@@ -198,13 +252,13 @@ private:
         std::erase_if(buffers_, [](auto& entry) {
             if (entry.second.clip.use_count() > 1)
                 return false;
-            alDeleteBuffers(1, &entry.second.id);
+            al().alDeleteBuffers(1, &entry.second.id);
             return true;
         });
     }
 
     void check(const char* what) {
-        ALenum error = alGetError();
+        ALenum error = al().alGetError();
         if (error != AL_NO_ERROR && !reported_) {
             log::warn("audio: OpenAL error {:#x} while {}; sound may be missing", error, what);
             reported_ = true;
@@ -222,15 +276,17 @@ private:
 } // namespace
 
 std::unique_ptr<AudioDevice> openOpenAlDevice(std::string& why) {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!loadOpenAl(why))
+        return nullptr;
+    ALCdevice* device = al().alcOpenDevice(nullptr);
     if (!device) {
         why = "no sound device opens";
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    ALCcontext* context = al().alcCreateContext(device, nullptr);
     if (!context) {
         why = "the sound device gives no mixing context";
-        alcCloseDevice(device);
+        al().alcCloseDevice(device);
         return nullptr;
     }
     return std::make_unique<OpenAlDevice>(device, context);

@@ -101,9 +101,14 @@ std::pair<int, int> loopLength(float hz, float seconds) {
     return {n, cycles};
 }
 
-ClipPtr finish(std::string name, int channels, std::vector<float> samples, float amplitude) {
-    normalize(samples, amplitude);
-    return AudioClip::make(std::move(name), kSynthRate, channels, std::move(samples));
+/// A clip of `frames` per channel whose samples `make` gives, scaled to `amplitude`, when first read.
+template <class Make>
+ClipPtr lazyClip(std::string name, int channels, int frames, float amplitude, Make make) {
+    return AudioClip::synthesised(std::move(name), kSynthRate, channels, frames, [make, amplitude] {
+        std::vector<float> samples = make();
+        normalize(samples, amplitude);
+        return samples;
+    });
 }
 
 } // namespace
@@ -115,34 +120,41 @@ ClipPtr engineLoop(std::string name, const EngineLoop& p) {
     float noiseShare = sane(name, "noise", p.noise, 0.0f, 1.0f, 0.15f);
     float amplitude = sane(name, "amplitude", p.amplitude, 0.0f, 1.0f, 0.8f);
     auto [n, cycles] = loopLength(hz, sane(name, "length", p.seconds, 0.05f, 10.0f, 1.0f));
-    Noise phases(p.seed);
-    std::vector<float> phase(static_cast<size_t>(harmonics) + 1);
-    for (float& ph : phase)
-        ph = (phases.next() + 1.0f) * 0.5f * kTwoPi;
-    std::vector<float> noise = loopNoise(n, 0.25f, p.seed + 1);
-    std::vector<float> out(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        float tone = 0.0f, weight = 1.0f;
-        for (int k = 0; k <= harmonics; ++k, weight *= brightness)
-            tone += weight * std::sin(loopAngle(static_cast<std::int64_t>(k + 1) * cycles, i, n) + phase[k]);
-        float firing = 0.5f + 0.5f * std::cos(loopAngle(cycles, i, n));
-        out[static_cast<size_t>(i)] =
-            (1.0f - noiseShare) * tone + noiseShare * 4.0f * firing * firing * noise[i];
-    }
-    return finish(std::move(name), 1, std::move(out), amplitude);
+    return lazyClip(
+        std::move(name), 1, n, amplitude, [n, cycles, harmonics, brightness, noiseShare, seed = p.seed] {
+            Noise phases(seed);
+            std::vector<float> phase(static_cast<size_t>(harmonics) + 1);
+            for (float& ph : phase)
+                ph = (phases.next() + 1.0f) * 0.5f * kTwoPi;
+            std::vector<float> noise = loopNoise(n, 0.25f, seed + 1);
+            std::vector<float> out(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i) {
+                float tone = 0.0f, weight = 1.0f;
+                for (int k = 0; k <= harmonics; ++k, weight *= brightness)
+                    tone += weight *
+                            std::sin(loopAngle(static_cast<std::int64_t>(k + 1) * cycles, i, n) + phase[k]);
+                float firing = 0.5f + 0.5f * std::cos(loopAngle(cycles, i, n));
+                out[static_cast<size_t>(i)] =
+                    (1.0f - noiseShare) * tone + noiseShare * 4.0f * firing * firing * noise[i];
+            }
+            return out;
+        });
 }
 
 ClipPtr beep(std::string name, const Beep& p) {
     float hz = sane(name, "frequency", p.hz, 20.0f, 20000.0f, 880.0f);
     float amplitude = sane(name, "amplitude", p.amplitude, 0.0f, 1.0f, 0.5f);
     int n = samplesFor(sane(name, "length", p.seconds, 0.01f, 10.0f, 0.12f));
-    std::vector<float> out(static_cast<size_t>(n));
-    float phase = 0.0f, step = kTwoPi * hz / kRate;
-    for (int i = 0; i < n; ++i) {
-        out[static_cast<size_t>(i)] = std::sin(phase) * edges(i, n, samplesFor(0.005f), samplesFor(0.02f));
-        phase = std::fmod(phase + step, kTwoPi);
-    }
-    return finish(std::move(name), 1, std::move(out), amplitude);
+    return lazyClip(std::move(name), 1, n, amplitude, [n, hz] {
+        std::vector<float> out(static_cast<size_t>(n));
+        float phase = 0.0f, step = kTwoPi * hz / kRate;
+        for (int i = 0; i < n; ++i) {
+            out[static_cast<size_t>(i)] =
+                std::sin(phase) * edges(i, n, samplesFor(0.005f), samplesFor(0.02f));
+            phase = std::fmod(phase + step, kTwoPi);
+        }
+        return out;
+    });
 }
 
 ClipPtr noiseBurst(std::string name, const NoiseBurst& p) {
@@ -151,18 +163,20 @@ ClipPtr noiseBurst(std::string name, const NoiseBurst& p) {
     float thump = sane(name, "thump", p.thump, 0.0f, 1.0f, 0.5f);
     float amplitude = sane(name, "amplitude", p.amplitude, 0.0f, 1.0f, 0.9f);
     int n = samplesFor(sane(name, "length", p.seconds, 0.01f, 10.0f, 0.8f));
-    Noise noise(p.seed);
-    std::vector<float> out(static_cast<size_t>(n));
-    float filtered = 0.0f, smoothing = 0.02f + 0.98f * tone;
-    for (int i = 0; i < n; ++i) {
-        float t = static_cast<float>(i) / kRate;
-        filtered += smoothing * (noise.next() - filtered);
-        float body = std::sin(kTwoPi * 55.0f * t) * std::exp(-t * 12.0f);
-        float level = std::exp(-t * decay) * edges(i, n, samplesFor(0.002f), samplesFor(0.01f));
-        out[static_cast<size_t>(i)] =
-            level * ((1.0f - thump) * filtered / std::sqrt(smoothing) + thump * body);
-    }
-    return finish(std::move(name), 1, std::move(out), amplitude);
+    return lazyClip(std::move(name), 1, n, amplitude, [n, decay, tone, thump, seed = p.seed] {
+        Noise noise(seed);
+        std::vector<float> out(static_cast<size_t>(n));
+        float filtered = 0.0f, smoothing = 0.02f + 0.98f * tone;
+        for (int i = 0; i < n; ++i) {
+            float t = static_cast<float>(i) / kRate;
+            filtered += smoothing * (noise.next() - filtered);
+            float body = std::sin(kTwoPi * 55.0f * t) * std::exp(-t * 12.0f);
+            float level = std::exp(-t * decay) * edges(i, n, samplesFor(0.002f), samplesFor(0.01f));
+            out[static_cast<size_t>(i)] =
+                level * ((1.0f - thump) * filtered / std::sqrt(smoothing) + thump * body);
+        }
+        return out;
+    });
 }
 
 namespace {
@@ -170,32 +184,37 @@ namespace {
 ClipPtr steadyWhistle(std::string name, float hz, float seconds, float noiseShare, float amplitude,
                       std::uint32_t seed) {
     auto [n, cycles] = loopLength(hz, seconds);
-    std::vector<float> hiss = loopNoise(n, 0.6f, seed);
-    std::vector<float> out(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        float tone = std::sin(loopAngle(cycles, i, n)) + 0.2f * std::sin(loopAngle(2 * cycles, i, n));
-        out[static_cast<size_t>(i)] = (1.0f - noiseShare) * tone + noiseShare * hiss[static_cast<size_t>(i)];
-    }
-    return finish(std::move(name), 1, std::move(out), amplitude);
+    return lazyClip(std::move(name), 1, n, amplitude, [n, cycles, noiseShare, seed] {
+        std::vector<float> hiss = loopNoise(n, 0.6f, seed);
+        std::vector<float> out(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            float tone = std::sin(loopAngle(cycles, i, n)) + 0.2f * std::sin(loopAngle(2 * cycles, i, n));
+            out[static_cast<size_t>(i)] =
+                (1.0f - noiseShare) * tone + noiseShare * hiss[static_cast<size_t>(i)];
+        }
+        return out;
+    });
 }
 
 ClipPtr slidingWhistle(std::string name, float from, float to, float seconds, float noiseShare,
                        float amplitude, std::uint32_t seed) {
     int n = samplesFor(seconds);
-    Noise noise(seed);
-    std::vector<float> out(static_cast<size_t>(n));
-    float phase = 0.0f, lowpassed = 0.0f;
-    for (int i = 0; i < n; ++i) {
-        float along = static_cast<float>(i) / static_cast<float>(n);
-        float hz = from * std::pow(to / from, along);
-        float white = noise.next();
-        lowpassed += 0.1f * (white - lowpassed);
-        float level = (1.0f - along) * edges(i, n, samplesFor(0.01f), samplesFor(0.01f));
-        out[static_cast<size_t>(i)] =
-            level * ((1.0f - noiseShare) * std::sin(phase) + noiseShare * (white - lowpassed));
-        phase = std::fmod(phase + kTwoPi * hz / kRate, kTwoPi);
-    }
-    return finish(std::move(name), 1, std::move(out), amplitude);
+    return lazyClip(std::move(name), 1, n, amplitude, [n, from, to, noiseShare, seed] {
+        Noise noise(seed);
+        std::vector<float> out(static_cast<size_t>(n));
+        float phase = 0.0f, lowpassed = 0.0f;
+        for (int i = 0; i < n; ++i) {
+            float along = static_cast<float>(i) / static_cast<float>(n);
+            float hz = from * std::pow(to / from, along);
+            float white = noise.next();
+            lowpassed += 0.1f * (white - lowpassed);
+            float level = (1.0f - along) * edges(i, n, samplesFor(0.01f), samplesFor(0.01f));
+            out[static_cast<size_t>(i)] =
+                level * ((1.0f - noiseShare) * std::sin(phase) + noiseShare * (white - lowpassed));
+            phase = std::fmod(phase + kTwoPi * hz / kRate, kTwoPi);
+        }
+        return out;
+    });
 }
 
 } // namespace
@@ -254,25 +273,28 @@ ClipPtr musicLoop(std::string name, const MusicLoop& p) {
     float root = sane(name, "root", p.rootHz, 40.0f, 440.0f, 110.0f);
     float amplitude = sane(name, "amplitude", p.amplitude, 0.0f, 1.0f, 0.5f);
     const Progression& prog = kProgressions[p.seed % kProgressions.size()];
-    int beat = samplesFor(60.0f / bpm), half = beat / 2;
-    std::vector<float> out(static_cast<size_t>(2 * beat * 4 * bars), 0.0f);
-    Noise hats(p.seed);
-    for (int b = 0; b < 4 * bars; ++b) {
-        int chord = (b / 4) % 4;
-        int rootStep = prog.roots[chord];
-        std::array<int, 3> triad{rootStep, rootStep + (prog.minor[chord] ? 3 : 4), rootStep + 7};
-        float bassHz = semitones(root, rootStep);
-        addNote(out, b * beat, beat, 0.5f, 3.0f, 1.0f, [&](float t) {
-            return std::sin(kTwoPi * bassHz * t) + 0.3f * std::sin(2.0f * kTwoPi * bassHz * t);
-        });
-        for (int e = 0; e < 2; ++e) {
-            float arpHz = 4.0f * semitones(root, triad[static_cast<size_t>((2 * b + e) % 3)]);
-            addNote(out, b * beat + e * half, half, e ? 0.3f : 0.7f, 6.0f, 0.35f,
-                    [&](float t) { return triangle(kTwoPi * arpHz * t); });
+    int beat = samplesFor(60.0f / bpm);
+    return lazyClip(std::move(name), 2, beat * 4 * bars, amplitude, [beat, bars, root, &prog, seed = p.seed] {
+        int half = beat / 2;
+        std::vector<float> out(static_cast<size_t>(2 * beat * 4 * bars), 0.0f);
+        Noise hats(seed);
+        for (int b = 0; b < 4 * bars; ++b) {
+            int chord = (b / 4) % 4;
+            int rootStep = prog.roots[chord];
+            std::array<int, 3> triad{rootStep, rootStep + (prog.minor[chord] ? 3 : 4), rootStep + 7};
+            float bassHz = semitones(root, rootStep);
+            addNote(out, b * beat, beat, 0.5f, 3.0f, 1.0f, [&](float t) {
+                return std::sin(kTwoPi * bassHz * t) + 0.3f * std::sin(2.0f * kTwoPi * bassHz * t);
+            });
+            for (int e = 0; e < 2; ++e) {
+                float arpHz = 4.0f * semitones(root, triad[static_cast<size_t>((2 * b + e) % 3)]);
+                addNote(out, b * beat + e * half, half, e ? 0.3f : 0.7f, 6.0f, 0.35f,
+                        [&](float t) { return triangle(kTwoPi * arpHz * t); });
+            }
+            addNote(out, b * beat + half, half, 0.65f, 60.0f, 0.25f, [&](float) { return hats.next(); });
         }
-        addNote(out, b * beat + half, half, 0.65f, 60.0f, 0.25f, [&](float) { return hats.next(); });
-    }
-    return finish(std::move(name), 2, std::move(out), amplitude);
+        return out;
+    });
 }
 
 } // namespace ks::synth

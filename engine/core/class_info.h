@@ -4,6 +4,7 @@
 // declares it once, in a static `describe(Describe<T>&)` beside the class.
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/value.h"
@@ -29,11 +30,22 @@ struct MethodInfo {
     std::function<void(Component&, const Value&)> call;
 };
 
+/// The per-frame hooks a class defines itself (or takes from a base that does), as bits: the frame loop
+/// calls each hook only on the components whose class has it.
+enum FrameHook : unsigned {
+    kFixedUpdateHook = 1u << 0,
+    kUpdateHook = 1u << 1,
+    kLateUpdateHook = 1u << 2,
+    kOnGuiHook = 1u << 3,
+};
+
 /// What a component class shows by name.
 struct ClassInfo {
     std::string name;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    /// FrameHook bits.
+    unsigned frameHooks = 0;
 
     /// The field called `n`, or nullptr.
     const FieldInfo* field(std::string_view n) const;
@@ -125,12 +137,22 @@ private:
     ClassInfo& info_;
 };
 
+/// The FrameHook bits of T: a hook whose member pointer still names Component's is the empty default.
+template <class T> constexpr unsigned frameHooksOf() {
+    using Default = void (Component::*)();
+    return (std::is_same_v<decltype(&T::fixedUpdate), Default> ? 0u : kFixedUpdateHook) |
+           (std::is_same_v<decltype(&T::update), Default> ? 0u : kUpdateHook) |
+           (std::is_same_v<decltype(&T::lateUpdate), Default> ? 0u : kLateUpdateHook) |
+           (std::is_same_v<decltype(&T::onGui), Default> ? 0u : kOnGuiHook);
+}
+
 /// Builds a class's info once, from its `describe`.
 template <class T> const ClassInfo& buildClassInfo() {
     static const ClassInfo info = [] {
         ClassInfo i;
         Describe<T> d(i);
         T::describe(d);
+        i.frameHooks = frameHooksOf<T>();
         return i;
     }();
     return info;

@@ -13,10 +13,10 @@ World::~World() {
     shutdown();
 }
 
-template <class F> void World::eachLive(const char* hook, F&& f) {
-    const size_t n = components_.size();
+template <class F> void World::eachLive(const char* hook, const std::vector<Component*>& list, F&& f) {
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (!c || !c->started_ || !c->enabled_ || c->destroyed_ || !c->object_->activeInHierarchy())
             continue;
         guardedHook(*c, hook, [&] { f(*c); });
@@ -42,7 +42,7 @@ void World::frame(float realDelta) {
         inFixedStep_ = true;
         fixedTime_ += kFixedStep;
         runPendingStarts();
-        eachLive("fixedUpdate", [](Component& c) { c.fixedUpdate(); });
+        eachLive("fixedUpdate", hooked_[0], [](Component& c) { c.fixedUpdate(); });
         for (auto& s : systems_)
             s->fixedStep(*this);
         inFixedStep_ = false;
@@ -52,13 +52,13 @@ void World::frame(float realDelta) {
     time_ += scaled;
     sceneTime_ += scaled;
     runPendingStarts();
-    eachLive("update", [](Component& c) { c.update(); });
+    eachLive("update", hooked_[1], [](Component& c) { c.update(); });
     runScheduler();
-    eachLive("lateUpdate", [](Component& c) { c.lateUpdate(); });
+    eachLive("lateUpdate", hooked_[2], [](Component& c) { c.lateUpdate(); });
 
     for (auto& s : systems_)
         s->render(*this);
-    eachLive("onGui", [](Component& c) { c.onGui(); });
+    eachLive("onGui", hooked_[3], [](Component& c) { c.onGui(); });
     for (auto& s : systems_)
         s->afterGui(*this);
 

@@ -237,7 +237,8 @@ private:
     void updateLive(Component& c);
     void runPendingStarts();
     bool anyStartPending() const;
-    template <class F> void eachLive(const char* hook, F&& f);
+    /// Runs `f` on each live, started component of `list` that was there when the pass began.
+    template <class F> void eachLive(const char* hook, const std::vector<Component*>& list, F&& f);
     void runScheduler();
     bool resumeRoutine(RoutineEntry& r);
     void endFrame();
@@ -251,6 +252,9 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;
+    /// The components whose class has each frame hook (by the bit's position), in creation order: the frame
+    /// loop walks only these.
+    std::vector<Component*> hooked_[4];
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> doomedComponents_;

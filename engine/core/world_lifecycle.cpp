@@ -9,6 +9,10 @@ void World::componentAdded(Component& c) {
     c.sequence_ = nextSequence_++;
     ++componentsVersion_;
     components_.push_back(&c);
+    unsigned hooks = c.classInfo().frameHooks;
+    for (unsigned k = 0; k < std::size(hooked_); ++k)
+        if (hooks & (1u << k))
+            hooked_[k].push_back(&c);
     pendingStart_.push_back(&c);
     if (buildDepth_ > 0)
         pendingAwake_.push_back(&c);
@@ -121,6 +125,8 @@ void World::freeDoomed() {
         }
         auto gone = [](Component* c) { return c == nullptr || c->destroyed_; };
         std::erase_if(components_, gone);
+        for (auto& list : hooked_)
+            std::erase_if(list, gone);
         std::erase_if(pendingStart_, gone);
         std::erase_if(pendingAwake_, gone);
         for (Object* o : doomed)

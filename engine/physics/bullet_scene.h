@@ -157,8 +157,17 @@ struct ContactPair {
 struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
+    /// Bullet's contact and algorithm pools, sized for a game scene: a ride keeps a few dozen contacts, and
+    /// a full pool falls back to the heap. Bullet's own default (4,096 of each) costs megabytes of memory
+    /// touched at start-up.
+    static btDefaultCollisionConstructionInfo poolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
 
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{poolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -41,7 +41,7 @@ bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* a, b
 
 // ---- the system ----------------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() = default;
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -62,9 +62,10 @@ void PhysicsWorld::attach(Component& c) {
     Kind kind = dynamic_cast<Rigidbody*>(&c)  ? Kind::Body
                 : dynamic_cast<Collider*>(&c) ? Kind::Collider
                                               : Kind::Wheel;
-    impl_->pending.push_back({&c, kind, true});
-    if (!impl_->stepping)
-        impl_->applyPending();
+    Impl& s = scene();
+    s.pending.push_back({&c, kind, true});
+    if (!s.stepping)
+        s.applyPending();
 }
 
 void PhysicsWorld::detach(Component& c) {
@@ -72,23 +73,34 @@ void PhysicsWorld::detach(Component& c) {
     Kind kind = dynamic_cast<Rigidbody*>(&c)  ? Kind::Body
                 : dynamic_cast<Collider*>(&c) ? Kind::Collider
                                               : Kind::Wheel;
-    impl_->pending.push_back({&c, kind, false});
-    if (!impl_->stepping)
-        impl_->applyPending();
+    Impl& s = scene();
+    s.pending.push_back({&c, kind, false});
+    if (!s.stepping)
+        s.applyPending();
 }
 
 Rigidbody* PhysicsWorld::bodyAbove(const Component& c) const {
-    return impl_->bodyAbove(c.transform());
+    return impl_ ? impl_->bodyAbove(c.transform()) : nullptr;
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                                 const RaycastOptions& options) {
+    if (!impl_)
+        return std::nullopt;
     if (!impl_->stepping)
         impl_->syncAll();
     return impl_->cast(origin, direction, maxDistance, options);
 }
 
+PhysicsWorld::Impl& PhysicsWorld::scene() {
+    if (!impl_)
+        impl_ = std::make_unique<Impl>();
+    return *impl_;
+}
+
 void PhysicsWorld::fixedStep(World& world) {
+    if (!impl_)
+        return;
     Impl& s = *impl_;
     s.owner = &world;
     s.applyPending();

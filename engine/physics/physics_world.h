@@ -1,6 +1,6 @@
 #pragma once
 // PhysicsWorld: the world system that steps rigid bodies, colliders and wheels on Bullet, and
-// delivers their contacts as hooks after each step.
+// delivers their contacts as hooks after each step. Bullet's world is made when the first of them joins.
 #include <memory>
 #include <optional>
 
@@ -65,6 +65,7 @@ public:
 
 private:
     struct Impl;
+    Impl& scene();
     std::unique_ptr<Impl> impl_;
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
 };

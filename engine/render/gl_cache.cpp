@@ -173,6 +173,7 @@ GLuint Cache::texture(const std::shared_ptr<const Texture>& t) {
 
 void Cache::upload(GpuTexture& g, const Texture& t) {
     ++uploads_;
+    t.paintIfWaiting();
     bool wasBad = g.bad;
     g.version = t.version;
     g.smooth = t.smooth;

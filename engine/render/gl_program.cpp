@@ -17,8 +17,17 @@ std::string infoLog(GLuint object, bool program) {
     return text.data();
 }
 
-GLuint compile(const char* name, GLenum type, const char* source) {
+/// `source` with `defines` after its first line (the `#version` line).
+std::string withDefines(const char* source, const std::string& defines) {
+    std::string text = source;
+    size_t line = text.find('\n');
+    text.insert(line == std::string::npos ? text.size() : line + 1, defines);
+    return text;
+}
+
+GLuint compile(const char* name, GLenum type, const std::string& text) {
     GLuint shader = glCreateShader(type);
+    const char* source = text.c_str();
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
@@ -33,9 +42,9 @@ GLuint compile(const char* name, GLenum type, const char* source) {
 
 } // namespace
 
-Program::Program(const char* name, const char* vertex, const char* fragment) {
-    GLuint vs = compile(name, GL_VERTEX_SHADER, vertex);
-    GLuint fs = compile(name, GL_FRAGMENT_SHADER, fragment);
+Program::Program(const char* name, const char* vertex, const char* fragment, const std::string& defines) {
+    GLuint vs = compile(name, GL_VERTEX_SHADER, withDefines(vertex, defines));
+    GLuint fs = compile(name, GL_FRAGMENT_SHADER, withDefines(fragment, defines));
     if (vs && fs) {
         id_ = glCreateProgram();
         glAttachShader(id_, vs);

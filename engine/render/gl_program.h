@@ -9,7 +9,9 @@ namespace ks::gl {
 class Program {
 public:
     Program() = default;
-    Program(const char* name, const char* vertex, const char* fragment);
+    /// Compiles `vertex` and `fragment` with `defines` (lines of `#define NAME VALUE`) put after their
+    /// `#version` line: one source serves several variants, each without the branches it does not take.
+    Program(const char* name, const char* vertex, const char* fragment, const std::string& defines = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

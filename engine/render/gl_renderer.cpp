@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_cache.h"
+#include "engine/render/gl_lit_programs.h"
 #include "engine/render/gl_overlay.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/gl_shaders.h"
@@ -53,34 +54,22 @@ struct Lighting {
     Vec3 pointColour[kMaxPointLights];
 };
 
-struct LitUniforms {
-    GLint model, normalMatrix, viewProjection, lightViewProjection, colour, texture, shadowMap, lit, ambient,
-        sunDirection, sunColour, shadowMode, shadowStrength, shadowTexel, pointCount, pointPositionRange,
-        pointColour;
-    explicit LitUniforms(const gl::Program& p)
-        : model(p.uniform("uModel")), normalMatrix(p.uniform("uNormalMatrix")),
-          viewProjection(p.uniform("uViewProjection")),
-          lightViewProjection(p.uniform("uLightViewProjection")), colour(p.uniform("uColour")),
-          texture(p.uniform("uTexture")), shadowMap(p.uniform("uShadowMap")), lit(p.uniform("uLit")),
-          ambient(p.uniform("uAmbient")), sunDirection(p.uniform("uSunDirection")),
-          sunColour(p.uniform("uSunColour")), shadowMode(p.uniform("uShadowMode")),
-          shadowStrength(p.uniform("uShadowStrength")), shadowTexel(p.uniform("uShadowTexel")),
-          pointCount(p.uniform("uPointCount")), pointPositionRange(p.uniform("uPointPositionRange")),
-          pointColour(p.uniform("uPointColour")) {}
-};
-
 /// A switched-off light, camera or emitter takes no part in the frame.
 template <class T> std::vector<T*> enabledOnly(std::vector<T*> all) {
     std::erase_if(all, [](const T* c) { return !c->enabled(); });
     return all;
 }
 
-struct SkyUniforms {
-    GLint inverseViewProjection, zenith, horizon, ground, textured, texture;
-    explicit SkyUniforms(const gl::Program& p)
-        : inverseViewProjection(p.uniform("uInverseViewProjection")), zenith(p.uniform("uZenith")),
-          horizon(p.uniform("uHorizon")), ground(p.uniform("uGround")), textured(p.uniform("uTextured")),
-          texture(p.uniform("uTexture")) {}
+/// A sky variant (gradient or textured) and its uniforms.
+struct SkyProgram {
+    gl::Program program;
+    GLint inverseViewProjection, zenith, horizon, ground, texture;
+    explicit SkyProgram(bool textured)
+        : program("sky", gl::shaders::kSkyVertex, gl::shaders::kSkyFragment,
+                  textured ? "#define TEXTURED 1\n" : "#define TEXTURED 0\n"),
+          inverseViewProjection(program.uniform("uInverseViewProjection")),
+          zenith(program.uniform("uZenith")), horizon(program.uniform("uHorizon")),
+          ground(program.uniform("uGround")), texture(program.uniform("uTexture")) {}
 };
 
 } // namespace
@@ -89,15 +78,20 @@ struct GlRenderer::Impl {
     Window& window;
     int fixedWidth, fixedHeight;
     gl::Cache cache;
-    gl::Program lit{"lit", gl::shaders::kLitVertex, gl::shaders::kLitFragment};
+    gl::LitPrograms lit;
     gl::Program depth{"depth", gl::shaders::kDepthVertex, gl::shaders::kDepthFragment};
-    gl::Program sky{"sky", gl::shaders::kSkyVertex, gl::shaders::kSkyFragment};
-    LitUniforms litUniforms{lit};
-    SkyUniforms skyUniforms{sky};
+    /// Gradient and textured, made when first drawn.
+    std::unique_ptr<SkyProgram> skies[2];
     GLint depthModel = depth.uniform("uModel"), depthViewProjection = depth.uniform("uViewProjection");
     gl::OverlayPass overlay;
     gl::SpritePass sprites;
+    /// The frame's own buffer, when frames are kept (see setKeepFrames) or the window is hidden.
     gl::GpuTarget frame;
+    /// What the screen cameras draw into this frame: `frame`, or the window's own framebuffer.
+    gl::GpuTarget screen;
+    bool keepFrames = false;
+    /// The last frame was drawn straight into the window.
+    bool drewDirect = false;
     GLuint shadowFbo = 0, shadowMap = 0, emptyVao = 0;
     int shadowSize = 0;
     std::shared_ptr<Material> fallback = Material::create("fallback", Vec4(0.8f, 0.8f, 0.8f, 1.0f));
@@ -115,7 +109,7 @@ struct GlRenderer::Impl {
         glGenFramebuffers(1, &shadowFbo);
         glGenTextures(1, &shadowMap);
         sizeShadowMap(1);
-        resizeFrame();
+        chooseTarget();
     }
     ~Impl() {
         gl::releaseTarget(frame);
@@ -127,9 +121,24 @@ struct GlRenderer::Impl {
     int width() const { return fixedWidth > 0 && fixedHeight > 0 ? fixedWidth : window.drawableWidth(); }
     int height() const { return fixedWidth > 0 && fixedHeight > 0 ? fixedHeight : window.drawableHeight(); }
 
-    void resizeFrame() {
+    /// A shown window whose size the frames have takes them straight into its framebuffer: no copy, no
+    /// buffer of our own; else they go to `frame`.
+    bool drawsDirect() const {
+        return window.visible() && !keepFrames && width() == window.drawableWidth() &&
+               height() == window.drawableHeight();
+    }
+
+    void chooseTarget() {
+        drewDirect = drawsDirect();
+        if (drewDirect) {
+            screen = gl::GpuTarget{};
+            screen.width = width();
+            screen.height = height();
+            return;
+        }
         if (frame.width != width() || frame.height != height())
             gl::resizeTarget(frame, width(), height());
+        screen = frame;
     }
 
     void sizeShadowMap(int size) {
@@ -159,16 +168,19 @@ struct GlRenderer::Impl {
     void prepareSun(const Camera* shadowCamera);
     Lighting gatherLights(const Camera& camera, SceneLighting& scene);
     void drawShadowMap();
-    void clearTarget(const Camera& camera);
+    void clearTarget(const Camera& camera, bool skyCovers);
+    SkyProgram& skyProgram(bool textured);
     void drawSky(const Material& sky, const Mat4& viewProjection);
     void drawItems(const std::vector<DrawItem>& items, const Mat4& viewProjection, const Lighting& lighting);
-    void setMaterial(const Material& m);
+    gl::LitProgram& useVariant(const gl::LitFeatures& f, unsigned pass, const Mat4& viewProjection,
+                               const Lighting& lighting);
+    void setMaterial(const Material& m, const gl::LitProgram& p);
     void present();
 };
 
 void GlRenderer::Impl::render(World& world, SceneLighting& scene) {
     stats = RenderStats{};
-    resizeFrame();
+    chooseTarget();
     cache.purge();
     renderers = world.findAllOfType<MeshRenderer>();
     particles = enabledOnly(world.findAllOfType<ParticleSystem>());
@@ -181,19 +193,25 @@ void GlRenderer::Impl::render(World& world, SceneLighting& scene) {
         return a->depth < b->depth;
     });
     // The shadow map is fitted to the screen's view; pictures of other cameras share it.
-    auto screen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->target; });
-    prepareSun(screen != cameras.end() ? *screen : nullptr);
-    glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
-    glViewport(0, 0, frame.width, frame.height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    auto first = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->target; });
+    prepareSun(first != cameras.end() ? *first : nullptr);
+    // Black where no camera draws; the first screen camera that clears its colour covers it all anyway.
+    bool covered =
+        first != cameras.end() && ((*first)->clear == ClearMode::Sky || (*first)->clear == ClearMode::Colour);
+    if (!covered) {
+        glBindFramebuffer(GL_FRAMEBUFFER, screen.fbo);
+        glViewport(0, 0, screen.width, screen.height);
+        glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (const Camera* c : cameras)
         drawCamera(*c, scene);
     stats.cameras = static_cast<int>(cameras.size());
 }
 
 void GlRenderer::Impl::drawCamera(const Camera& camera, SceneLighting& scene) {
-    const gl::GpuTarget* target = camera.target ? cache.target(*camera.target) : &frame;
+    const gl::GpuTarget* target = camera.target ? cache.target(*camera.target) : &screen;
     if (!target)
         return;
     float aspect = static_cast<float>(target->width) / static_cast<float>(target->height);
@@ -202,9 +220,11 @@ void GlRenderer::Impl::drawCamera(const Camera& camera, SceneLighting& scene) {
     Mat4 viewProjection = projection * view;
     Lighting lighting = gatherLights(camera, scene);
 
+    const Material* skyMaterial = camera.sky ? camera.sky.get() : scene.sky.get();
+    bool drawsSky = camera.clear == ClearMode::Sky && skyMaterial;
     glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
     glViewport(0, 0, target->width, target->height);
-    clearTarget(camera);
+    clearTarget(camera, drawsSky && skyProgram(skyMaterial->texture != nullptr).program.valid());
     Vec3 eye = camera.transform().position(), forward = camera.transform().forward();
     Clock::time_point cull = Clock::now();
     queue.build(renderers, Frustum::fromMatrix(viewProjection), eye, forward);
@@ -212,8 +232,7 @@ void GlRenderer::Impl::drawCamera(const Camera& camera, SceneLighting& scene) {
     stats.culled += queue.culled();
     drawItems(queue.opaque(), viewProjection, lighting);
     // The sky goes behind what is drawn: after the opaque pass the depth test skips the covered pixels.
-    const Material* skyMaterial = camera.sky ? camera.sky.get() : scene.sky.get();
-    if (camera.clear == ClearMode::Sky && skyMaterial)
+    if (drawsSky)
         drawSky(*skyMaterial, viewProjection);
     drawItems(queue.transparent(), viewProjection, lighting);
     stats.drawCalls += sprites.draw(
@@ -236,7 +255,7 @@ void GlRenderer::Impl::prepareSun(const Camera* shadowCamera) {
     sizeShadowMap(shadowMapSize(light.shadowResolution));
     Mat4 view = shadowCamera->viewMatrix();
     Mat4 projection =
-        shadowCamera->projectionMatrix(static_cast<float>(frame.width) / static_cast<float>(frame.height));
+        shadowCamera->projectionMatrix(static_cast<float>(screen.width) / static_cast<float>(screen.height));
     sun.lightViewProjection = fitShadow(sun.sunDirection, view, projection, shadowCamera->nearClip,
                                         shadowCamera->farClip, kShadowDistance, shadowSize);
     sun.shadowMode = light.shadows == ShadowType::Hard ? 1 : 2;
@@ -295,9 +314,16 @@ void GlRenderer::Impl::drawShadowMap() {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void GlRenderer::Impl::clearTarget(const Camera& camera) {
+void GlRenderer::Impl::clearTarget(const Camera& camera, bool skyCovers) {
     switch (camera.clear) {
     case ClearMode::Sky:
+        // The sky is drawn over every pixel the scene leaves at the far plane: only depth needs clearing.
+        if (skyCovers) {
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        [[fallthrough]];
     case ClearMode::Colour:
         glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
         glDepthMask(GL_TRUE);
@@ -312,8 +338,16 @@ void GlRenderer::Impl::clearTarget(const Camera& camera) {
     }
 }
 
+SkyProgram& GlRenderer::Impl::skyProgram(bool textured) {
+    auto& slot = skies[textured ? 1 : 0];
+    if (!slot)
+        slot = std::make_unique<SkyProgram>(textured);
+    return *slot;
+}
+
 void GlRenderer::Impl::drawSky(const Material& m, const Mat4& viewProjection) {
-    if (!sky.valid())
+    const SkyProgram& sky = skyProgram(m.texture != nullptr);
+    if (!sky.program.valid())
         return;
     Mat4 inverse = glm::inverse(viewProjection);
     glEnable(GL_DEPTH_TEST);
@@ -321,15 +355,16 @@ void GlRenderer::Impl::drawSky(const Material& m, const Mat4& viewProjection) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    sky.use();
-    glUniformMatrix4fv(skyUniforms.inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
-    glUniform4fv(skyUniforms.zenith, 1, &m.colour[0]);
-    glUniform4fv(skyUniforms.horizon, 1, &m.horizonColour[0]);
-    glUniform4fv(skyUniforms.ground, 1, &m.groundColour[0]);
-    glUniform1i(skyUniforms.textured, m.texture ? 1 : 0);
-    glUniform1i(skyUniforms.texture, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, cache.texture(m.texture));
+    sky.program.use();
+    glUniformMatrix4fv(sky.inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
+    glUniform4fv(sky.zenith, 1, &m.colour[0]);
+    glUniform4fv(sky.horizon, 1, &m.horizonColour[0]);
+    glUniform4fv(sky.ground, 1, &m.groundColour[0]);
+    if (m.texture) {
+        glUniform1i(sky.texture, 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, cache.texture(m.texture));
+    }
     glBindVertexArray(emptyVao);
     if (submit)
         glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -338,12 +373,12 @@ void GlRenderer::Impl::drawSky(const Material& m, const Mat4& viewProjection) {
     ++stats.drawCalls;
 }
 
-void GlRenderer::Impl::setMaterial(const Material& m) {
-    const LitUniforms& u = litUniforms;
-    glUniform4fv(u.colour, 1, &m.colour[0]);
-    glUniform1i(u.lit, m.shading == Shading::Lit ? 1 : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, cache.texture(m.texture));
+void GlRenderer::Impl::setMaterial(const Material& m, const gl::LitProgram& p) {
+    glUniform4fv(p.colour, 1, &m.colour[0]);
+    if (m.texture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, cache.texture(m.texture));
+    }
     switch (m.blend) {
     case Blend::Opaque:
         glDisable(GL_BLEND);
@@ -362,55 +397,71 @@ void GlRenderer::Impl::setMaterial(const Material& m) {
     }
 }
 
+gl::LitProgram& GlRenderer::Impl::useVariant(const gl::LitFeatures& f, unsigned pass,
+                                             const Mat4& viewProjection, const Lighting& l) {
+    gl::LitProgram& p = lit.get(f);
+    p.program.use();
+    if (p.pass == pass)
+        return p;
+    // The camera's and the lights' uniforms, once per variant and pass.
+    p.pass = pass;
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniformMatrix4fv(p.lightViewProjection, 1, GL_FALSE, &l.lightViewProjection[0][0]);
+    glUniform3fv(p.ambient, 1, &l.ambient[0]);
+    glUniform3fv(p.sunDirection, 1, &l.sunDirection[0]);
+    glUniform3fv(p.sunColour, 1, &l.sunColour[0]);
+    glUniform1f(p.shadowStrength, l.shadowStrength);
+    glUniform1f(p.shadowTexel, 1.0f / static_cast<float>(shadowSize));
+    glUniform1i(p.pointCount, l.pointCount);
+    glUniform4fv(p.pointPositionRange, kMaxPointLights, &l.pointPositionRange[0][0]);
+    glUniform3fv(p.pointColour, kMaxPointLights, &l.pointColour[0][0]);
+    glUniform1i(p.texture, 0);
+    glUniform1i(p.shadowMap, 1);
+    return p;
+}
+
 void GlRenderer::Impl::drawItems(const std::vector<DrawItem>& items, const Mat4& viewProjection,
                                  const Lighting& l) {
-    if (items.empty() || !lit.valid())
+    if (items.empty())
         return;
-    const LitUniforms& u = litUniforms;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // Front faces wind clockwise as seen, in a left-handed world.
     glFrontFace(GL_CW);
-    lit.use();
-    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-    glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, &l.lightViewProjection[0][0]);
-    glUniform3fv(u.ambient, 1, &l.ambient[0]);
-    glUniform3fv(u.sunDirection, 1, &l.sunDirection[0]);
-    glUniform3fv(u.sunColour, 1, &l.sunColour[0]);
-    glUniform1f(u.shadowStrength, l.shadowStrength);
-    glUniform1f(u.shadowTexel, 1.0f / static_cast<float>(shadowSize));
-    glUniform1i(u.pointCount, l.pointCount);
-    glUniform4fv(u.pointPositionRange, kMaxPointLights, &l.pointPositionRange[0][0]);
-    glUniform3fv(u.pointColour, kMaxPointLights, &l.pointColour[0][0]);
-    glUniform1i(u.texture, 0);
-    glUniform1i(u.shadowMap, 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
+    unsigned pass = lit.beginPass();
+    const gl::LitProgram* program = nullptr;
     const Material* current = nullptr;
     GLuint vao = 0;
-    int shadowMode = -1;
     bool mirrored = false;
     for (const DrawItem& item : items) {
         const gl::GpuMesh* g = cache.mesh(item.renderer->mesh);
         if (!g || item.submesh >= static_cast<int>(g->submeshes.size()))
             continue;
         const Material* m = item.material ? item.material : fallback.get();
+        gl::LitFeatures features{m->shading == Shading::Lit, m->texture != nullptr,
+                                 item.receiveShadows ? l.shadowMode : 0, l.pointCount > 0};
+        gl::LitProgram& p = lit.get(features);
+        if (!p.program.valid())
+            continue;
+        if (&p != program) {
+            program = &useVariant(features, pass, viewProjection, l);
+            current = nullptr;
+        }
         if (m != current)
-            setMaterial(*(current = m));
+            setMaterial(*(current = m), p);
         if (g->vao != vao)
             glBindVertexArray(vao = g->vao);
-        int mode = item.receiveShadows ? l.shadowMode : 0;
-        if (mode != shadowMode)
-            glUniform1i(u.shadowMode, shadowMode = mode);
         Mat3 linear(*item.model);
         float det = glm::determinant(linear);
         // A mirrored object turns its triangles' winding around.
         if ((det < 0.0f) != mirrored)
             glFrontFace((mirrored = det < 0.0f) ? GL_CCW : GL_CW);
         Mat3 normalMatrix = det != 0.0f ? glm::transpose(glm::inverse(linear)) : linear;
-        glUniformMatrix4fv(u.model, 1, GL_FALSE, &(*item.model)[0][0]);
-        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+        glUniformMatrix4fv(p.model, 1, GL_FALSE, &(*item.model)[0][0]);
+        glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
         auto [first, count] = g->submeshes[static_cast<size_t>(item.submesh)];
         if (submit)
             glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
@@ -425,6 +476,10 @@ void GlRenderer::Impl::drawItems(const std::vector<DrawItem>& items, const Mat4&
 void GlRenderer::Impl::present() {
     if (!window.visible())
         return;
+    if (drewDirect) {
+        window.swap();
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     int w = window.drawableWidth(), h = window.drawableHeight();
@@ -457,11 +512,11 @@ void GlRenderer::render(World& world) {
 void GlRenderer::afterGui(World&) {
     KS_UNTRACKED_LIBRARY_ALLOCATIONS;
     double start = threadCpuSeconds();
-    glBindFramebuffer(GL_FRAMEBUFFER, impl_->frame.fbo);
-    glViewport(0, 0, impl_->frame.width, impl_->frame.height);
+    const gl::GpuTarget& screen = impl_->screen;
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.fbo);
+    glViewport(0, 0, screen.width, screen.height);
     impl_->stats.overlayQuads = static_cast<int>(overlay_.quads().size());
-    impl_->stats.drawCalls +=
-        impl_->overlay.draw(overlay_, impl_->cache, impl_->frame.width, impl_->frame.height);
+    impl_->stats.drawCalls += impl_->overlay.draw(overlay_, impl_->cache, screen.width, screen.height);
     overlay_.clear();
     impl_->stats.cpuSeconds += static_cast<float>(threadCpuSeconds() - start);
     impl_->stats.uploads = impl_->cache.uploads();
@@ -471,6 +526,11 @@ void GlRenderer::afterGui(World&) {
 Texture GlRenderer::readFrame() {
     Texture t;
     t.name = "frame";
+    // A frame that went straight to the window is gone once shown: the frames from now on are kept.
+    if (impl_->drewDirect) {
+        impl_->keepFrames = true;
+        return t;
+    }
     t.width = impl_->frame.width;
     t.height = impl_->frame.height;
     t.pixels.resize(static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4);
@@ -481,12 +541,21 @@ Texture GlRenderer::readFrame() {
 }
 
 std::shared_ptr<Texture> GlRenderer::capture() {
-    return std::make_shared<Texture>(readFrame());
+    Texture t = readFrame();
+    return t.width > 0 ? std::make_shared<Texture>(std::move(t)) : nullptr;
 }
 
 bool GlRenderer::screenshot(const std::string& path, std::string& error) {
     Texture t = readFrame();
+    if (t.width == 0) {
+        error = "the last frame went straight to the window and was not kept; the next frames are";
+        return false;
+    }
     return writePng(path, t.width, t.height, t.pixels, error);
+}
+
+void GlRenderer::setKeepFrames(bool on) {
+    impl_->keepFrames = on;
 }
 
 void GlRenderer::setSubmitDraws(bool on) {

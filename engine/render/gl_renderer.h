@@ -1,6 +1,7 @@
 #pragma once
-// GlRenderer: draws the world's cameras with OpenGL 3.3 into a frame buffer of its own, then the 2D
-// overlay, and shows the frame in the window (or keeps it for a screenshot when the window is hidden).
+// GlRenderer: draws the world's cameras with OpenGL 3.3, then the 2D overlay. Into a shown window's own
+// framebuffer; or into a frame buffer of its own, copied to the window, when the window is hidden or the
+// finished frames are to be read back (screenshots).
 #include <memory>
 #include <string>
 
@@ -42,8 +43,14 @@ public:
     void render(World& world) override;
     void afterGui(World& world) override;
 
-    /// The last frame (after the overlay) as RGBA pixels, rows from the bottom up.
+    /// The last frame (after the overlay) as RGBA pixels, rows from the bottom up. A frame drawn straight
+    /// into the window is not kept: the picture is then empty (0 x 0; capture() gives nullptr and
+    /// screenshot() fails), and the frames after it are kept.
     Texture readFrame();
+    /// True: every frame is drawn into the renderer's own buffer and copied to a shown window, so it can be
+    /// read back (a run that ends with a screenshot). False (the start): a shown window of the frames'
+    /// size takes them straight, without the copy. Hidden windows always keep them.
+    void setKeepFrames(bool on);
     const RenderStats& stats() const;
     /// False: every step of a frame runs except the draw calls themselves, so the frame's CPU time is our
     /// own work without the GPU's (a software rasteriser shades vertices on the drawing thread).

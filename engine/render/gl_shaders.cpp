@@ -29,6 +29,8 @@ void main() {
 }
 )";
 
+// Variants by define: LIT (0 unlit), TEXTURED, SHADOWS (0 none, 1 hard, 2 soft), POINT_LIGHTS. A software
+// rasteriser runs both sides of a branch on a uniform, so what a draw does not need is compiled out.
 const char* const kLitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -38,11 +40,9 @@ in vec4 vLightSpace;
 uniform vec4 uColour;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform int uLit;
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColour;
-uniform int uShadowMode;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform int uPointCount;
@@ -51,40 +51,45 @@ uniform vec3 uPointColour[4];
 out vec4 fragColour;
 
 float sunVisibility(vec3 n) {
-    if (uShadowMode == 0)
-        return 1.0;
+#if SHADOWS == 0
+    return 1.0;
+#else
     vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0)
         return 1.0;
     float bias = max(0.0025 * (1.0 - dot(n, -uSunDirection)), 0.0008);
-    float lit = 0.0;
-    if (uShadowMode == 1) {
-        lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
-    } else {
-        // Four filtered taps (each a 2 x 2 comparison) soften the edge over about three texels.
-        for (int i = 0; i < 4; ++i) {
-            vec2 o = vec2((i & 1) == 0 ? -0.75 : 0.75, (i & 2) == 0 ? -0.75 : 0.75) * uShadowTexel;
-            lit += texture(uShadowMap, vec3(p.xy + o, p.z - bias));
-        }
-        lit *= 0.25;
-    }
+#if SHADOWS == 1
+    float lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
+#else
+    // Two filtered taps (each a 2 x 2 comparison) across the diagonal soften the edge over about two texels.
+    vec2 o = vec2(0.5, -0.5) * uShadowTexel;
+    float lit = 0.5 * (texture(uShadowMap, vec3(p.xy + o, p.z - bias)) +
+                       texture(uShadowMap, vec3(p.xy - o, p.z - bias)));
+#endif
     return mix(1.0, lit, uShadowStrength);
+#endif
 }
 
 void main() {
+#if TEXTURED
     vec4 base = uColour * texture(uTexture, vUv) * vColour;
-    if (uLit == 0) {
-        fragColour = base;
-        return;
-    }
+#else
+    vec4 base = uColour * vColour;
+#endif
+#if LIT
     vec3 n = normalize(vNormal);
     vec3 light = uAmbient + uSunColour * max(dot(n, -uSunDirection), 0.0) * sunVisibility(n);
+#if POINT_LIGHTS
     for (int i = 0; i < uPointCount; ++i) {
         vec3 d = uPointPositionRange[i].xyz - vWorld;
         float fall = clamp(1.0 - length(d) / uPointPositionRange[i].w, 0.0, 1.0);
         light += uPointColour[i] * max(dot(n, normalize(d)), 0.0) * fall * fall;
     }
+#endif
     fragColour = vec4(base.rgb * light, base.a);
+#else
+    fragColour = base;
+#endif
 }
 )";
 
@@ -100,35 +105,36 @@ void main() {}
 )";
 
 const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
 void main() {
-    // One triangle covering the screen, on the far plane.
+    // One triangle covering the screen, on the far plane. The view ray through a point of the screen is
+    // linear across it, so the corners' rays interpolate to each pixel's.
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
+// Variants by define: TEXTURED (a picture wrapped round the view) or the three-colour gradient.
 const char* const kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vDirection;
 uniform vec4 uZenith;
 uniform vec4 uHorizon;
 uniform vec4 uGround;
-uniform int uTextured;
 uniform sampler2D uTexture;
 out vec4 fragColour;
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    if (uTextured == 1) {
-        vec2 uv = vec2(atan(dir.x, dir.z) / 6.2831853 + 0.5, asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927 + 0.5);
-        fragColour = uZenith * texture(uTexture, uv);
-        return;
-    }
+    vec3 dir = normalize(vDirection);
+#if TEXTURED
+    vec2 uv = vec2(atan(dir.x, dir.z) / 6.2831853 + 0.5, asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927 + 0.5);
+    fragColour = uZenith * texture(uTexture, uv);
+#else
     float h = dir.y;
     fragColour = h >= 0.0 ? mix(uHorizon, uZenith, sqrt(h)) : mix(uHorizon, uGround, sqrt(-h));
+#endif
 }
 )";
 

@@ -4,11 +4,61 @@
 #include <cstdlib>
 #include <epoxy/gl.h>
 
+#include "engine/core/dynamic_library.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/untracked_allocations.h"
 
 namespace ks {
+
+namespace {
+
+// The SDL functions the window uses. SDL is loaded when video first starts, not with the program: a
+// headless run never loads it, nor the display and sound libraries it pulls in.
+// clang-format off
+#define KS_SDL_FUNCTIONS(X) \
+    X(SDL_CreateWindow) \
+    X(SDL_DestroyWindow) \
+    X(SDL_GL_CreateContext) \
+    X(SDL_GL_DeleteContext) \
+    X(SDL_GL_GetDrawableSize) \
+    X(SDL_GL_MakeCurrent) \
+    X(SDL_GL_SetAttribute) \
+    X(SDL_GL_SetSwapInterval) \
+    X(SDL_GL_SwapWindow) \
+    X(SDL_GetDisplayDPI) \
+    X(SDL_GetError) \
+    X(SDL_GetKeyName) \
+    X(SDL_GetWindowDisplayIndex) \
+    X(SDL_GetWindowSize) \
+    X(SDL_InitSubSystem) \
+    X(SDL_PollEvent) \
+    X(SDL_QuitSubSystem)
+// clang-format on
+
+struct Sdl {
+#define KS_SDL_POINTER(f) decltype(&::f) f = nullptr;
+    KS_SDL_FUNCTIONS(KS_SDL_POINTER)
+#undef KS_SDL_POINTER
+};
+
+/// SDL's functions once loaded: nullptr with `error` set when the library or one of them is missing.
+const Sdl* loadSdl(std::string& error) {
+    auto bind = [](const DynamicLibrary& library, Sdl& api, std::string& failure) {
+#define KS_SDL_BIND(f) library.bind(#f, api.f, failure)&&
+        return KS_SDL_FUNCTIONS(KS_SDL_BIND) true;
+#undef KS_SDL_BIND
+    };
+    return loadApi<Sdl>({"libSDL2-2.0.so.0", "libSDL2.so"}, "SDL", bind, error);
+}
+
+/// SDL, already loaded: every window exists after video started.
+const Sdl& sdl() {
+    std::string unused;
+    return *loadSdl(unused);
+}
+
+} // namespace
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
@@ -20,10 +70,10 @@ struct Window::Impl {
 
     ~Impl() {
         if (context)
-            SDL_GL_DeleteContext(context);
+            sdl().SDL_GL_DeleteContext(context);
         if (window)
-            SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            sdl().SDL_DestroyWindow(window);
+        sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
 
@@ -31,25 +81,27 @@ namespace {
 
 bool startVideo(std::string& error) {
     KS_UNTRACKED_LIBRARY_ALLOCATIONS;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+    if (!loadSdl(error))
+        return false;
+    if (sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
         return true;
-    error = std::string("no display to open a window on: ") + SDL_GetError();
+    error = std::string("no display to open a window on: ") + sdl().SDL_GetError();
     return false;
 }
 
 void requestCoreContext() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    sdl().SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    sdl().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
 /// A mouse position in window points as drawable pixels from the bottom-left corner.
 Vec2 touchPosition(SDL_Window* window, int x, int y) {
     int ww = 1, wh = 1, dw = 1, dh = 1;
-    SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    sdl().SDL_GetWindowSize(window, &ww, &wh);
+    sdl().SDL_GL_GetDrawableSize(window, &dw, &dh);
     float sx = static_cast<float>(dw) / static_cast<float>(ww > 0 ? ww : 1);
     float sy = static_cast<float>(dh) / static_cast<float>(wh > 0 ? wh : 1);
     return Vec2(static_cast<float>(x) * sx, static_cast<float>(wh - 1 - y) * sy);
@@ -58,7 +110,7 @@ Vec2 touchPosition(SDL_Window* window, int x, int y) {
 void feedKey(Input& input, const SDL_KeyboardEvent& e) {
     if (e.repeat)
         return;
-    auto key = keyFromName(SDL_GetKeyName(e.keysym.sym));
+    auto key = keyFromName(sdl().SDL_GetKeyName(e.keysym.sym));
     if (!key)
         return;
     if (e.type == SDL_KEYDOWN)
@@ -80,19 +132,19 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
                    (options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
     int width = options.width > 0 ? options.width : 1280;
     int height = options.height > 0 ? options.height : 720;
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    width, height, flags);
+    impl->window = sdl().SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!impl->window) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
+        error = std::string("cannot open a window: ") + sdl().SDL_GetError();
         return nullptr;
     }
-    impl->context = SDL_GL_CreateContext(impl->window);
+    impl->context = sdl().SDL_GL_CreateContext(impl->window);
     if (!impl->context) {
-        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        error = std::string("cannot create an OpenGL 3.3 core context: ") + sdl().SDL_GetError();
         return nullptr;
     }
-    SDL_GL_MakeCurrent(impl->window, impl->context);
-    if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
+    sdl().SDL_GL_MakeCurrent(impl->window, impl->context);
+    if (sdl().SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
         log::info("window: v-sync is not available here");
     log::info("window: {} x {}, {}", width, height, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return std::make_unique<Window>(std::move(impl));
@@ -104,7 +156,7 @@ Window::~Window() = default;
 
 bool Window::pollEvents(Input* input, const std::function<void(std::string)>& onText) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (sdl().SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
             impl_->closed = true;
         if (e.type == SDL_TEXTINPUT && onText)
@@ -146,20 +198,20 @@ bool Window::pollEvents(Input* input, const std::function<void(std::string)>& on
 
 int Window::drawableWidth() const {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+    sdl().SDL_GL_GetDrawableSize(impl_->window, &w, &h);
     return w > 0 ? w : 1;
 }
 
 int Window::drawableHeight() const {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+    sdl().SDL_GL_GetDrawableSize(impl_->window, &w, &h);
     return h > 0 ? h : 1;
 }
 
 float Window::dpi() const {
     float ddpi = 0.0f;
-    int display = SDL_GetWindowDisplayIndex(impl_->window);
-    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f)
+    int display = sdl().SDL_GetWindowDisplayIndex(impl_->window);
+    if (display >= 0 && sdl().SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f)
         return ddpi;
     return 96.0f;
 }
@@ -169,7 +221,7 @@ bool Window::visible() const {
 }
 
 void Window::swap() {
-    SDL_GL_SwapWindow(impl_->window);
+    sdl().SDL_GL_SwapWindow(impl_->window);
 }
 
 bool displayAvailable(std::string& why) {
@@ -181,7 +233,7 @@ bool displayAvailable(std::string& why) {
     }
     if (!startVideo(why))
         return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return true;
 }
 

@@ -84,6 +84,8 @@ void UiSystem::layout(World& world) {
     nodes_.clear();
     clips_.clear();
     Vec2 screen = screenSize(world);
+    laidOutComponents_ = world.componentsVersion();
+    laidOutScreen_ = screen;
     std::vector<Canvas*> canvases = world.findAllOfType<Canvas>();
     std::erase_if(canvases, [&](Canvas* c) { return !c->enabled() || underAnotherCanvas(*c); });
     std::stable_sort(canvases.begin(), canvases.end(),

@@ -30,7 +30,8 @@ public:
     explicit UiSystem(const std::string& fontPath = kDefaultFontPath);
     ~UiSystem() override;
 
-    /// Lays out, then routes this frame's touches and typing.
+    /// Lays out when anything will read the layout (a touch to route, a changed screen or set of components),
+    /// else brings only the controls' own state up to date; then routes this frame's touches and typing.
     void beginFrame(World& world) override;
     /// Lays out again and draws into the renderer's overlay (nothing when the renderer draws no overlay).
     void render(World& world) override;
@@ -103,6 +104,9 @@ private:
     mutable std::uint64_t partsVersion_ = ~std::uint64_t{0};
     std::vector<Node> nodes_;
     std::vector<Vec4> clips_;
+    /// What the last layout was made for.
+    std::uint64_t laidOutComponents_ = ~0ull;
+    Vec2 laidOutScreen_{-1, -1};
     std::vector<Press> presses_;
     Handle<InputField> focus_;
     std::string pendingText_;

@@ -39,7 +39,17 @@ template <class P> Object* UiSystem::findUp(Object& from, P&& want) const {
 // Touches.
 
 void UiSystem::beginFrame(World& world) {
-    layout(world);
+    // Touches hit-test against this frame's layout, and new canvases take their place on the screen. Else
+    // nothing reads it before the overlay is painted (which lays out again; so does a control pressed by
+    // name): only what each control shows of its own state is brought up to date.
+    auto* input = world.system<Input>();
+    bool touched = !presses_.empty() || (input && !input->touches().empty());
+    if (touched || world.componentsVersion() != laidOutComponents_ || screenSize(world) != laidOutScreen_)
+        layout(world);
+    else
+        for (Control* c : world.findAllOfType<Control>())
+            if (c->isActiveAndEnabled())
+                world.guardedHook(*c, "layout", [&] { c->beforeLayout(); });
     routeTouches(world);
     routeTyping(world);
 }

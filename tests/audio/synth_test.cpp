@@ -131,4 +131,31 @@ TEST(AudioClip, RepairsWhatItCannotPlay) {
     EXPECT_FLOAT_EQ(AudioClip::make("half", 8000, 2, std::vector<float>(8000, 0.0f))->length(), 0.5f);
 }
 
+TEST(AudioClip, ASynthesisedClipKnowsItsLengthAndMakesItsSamplesOnceWhenRead) {
+    int made = 0;
+    auto clip = AudioClip::synthesised("tone", 8000, 2, 4000, [&] {
+        ++made;
+        return std::vector<float>(8000, 0.25f);
+    });
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    EXPECT_FALSE(clip->empty());
+    EXPECT_EQ(made, 0) << "nothing is made before a device reads it";
+    EXPECT_EQ(clip->samples().size(), 8000u);
+    EXPECT_EQ(clip->samples()[0], 0.25f);
+    EXPECT_EQ(made, 1) << "made once, then kept";
+}
+
+TEST(AudioClip, ASynthesisThatMissesItsLengthOrRangeIsRepairedWhenRead) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto shortOne = AudioClip::synthesised("short", 8000, 1, 4, [nan] {
+        return std::vector<float>{0.5f, nan};
+    });
+    EXPECT_EQ(shortOne->samples(), (std::vector<float>{0.5f, 0.0f, 0.0f, 0.0f})) << "padded with silence";
+    auto longOne = AudioClip::synthesised("long", 8000, 1, 1, [] { return std::vector<float>{-3.0f, 0.5f}; });
+    EXPECT_EQ(longOne->samples(), (std::vector<float>{-1.0f})) << "cut to its length and clamped";
+    auto unusable = AudioClip::synthesised("mono?", 8000, 5, 10, [] { return std::vector<float>(50); });
+    EXPECT_TRUE(unusable->empty());
+    EXPECT_TRUE(unusable->samples().empty());
+}
+
 } // namespace

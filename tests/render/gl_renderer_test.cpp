@@ -253,9 +253,35 @@ TEST_F(GlScene, ScreenshotsAndCapturesAndBadPathsAreReported) {
     EXPECT_NE(error.find("/nonexistent-dir/shot.png"), std::string::npos);
 }
 
+// A shown window of the frames' size takes them straight into its own framebuffer.
+class GlShownWindow : public test::SharedWindowTest<GlShownWindow> {
+public:
+    static WindowOptions windowOptions() { return {kWidth, kHeight, "shown render tests", true, false}; }
+};
+
+TEST_F(GlShownWindow, FramesGoStraightToTheWindowUntilOneIsAskedFor) {
+    World world;
+    auto& renderer = world.addSystem(std::make_unique<GlRenderer>(window()));
+    Camera& c = world.create("Main Camera").addComponent<Camera>();
+    c.clear = ClearMode::Colour;
+    c.background = Vec4(1, 0, 0, 1);
+    world.frame(1.0f / 60.0f);
+    std::string error;
+    EXPECT_EQ(renderer.capture(), nullptr) << "shown, not kept";
+    EXPECT_FALSE(renderer.screenshot("/tmp/unused.png", error));
+    EXPECT_NE(error.find("not kept"), std::string::npos) << error;
+    world.frame(1.0f / 60.0f);
+    Texture kept = renderer.readFrame();
+    ASSERT_EQ(kept.width, kWidth) << "asked for once, the frames are kept";
+    expectColour(kept, kWidth / 2, kHeight / 2, c.background, "a kept frame");
+    renderer.setKeepFrames(false);
+    world.frame(1.0f / 60.0f);
+    EXPECT_EQ(renderer.readFrame().width, 0) << "straight again";
+}
+
 // CI has no display: run this binary's GL tests again inside a virtual one.
 TEST(GlUnderXvfb, RunsTheGlTestsWhenThereIsNoDisplay) {
-    test::rerunUnderXvfb("GlScene.*", "KS_RENDER_TEST_CHILD", "GL tests");
+    test::rerunUnderXvfb("GlScene.*:GlShownWindow.*:RidePicture.*", "KS_RENDER_TEST_CHILD", "GL tests");
 }
 
 } // namespace
