@@ -1,11 +1,17 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <pwd.h>
+#include <span>
+#include <sstream>
+#include <string_view>
 #include <unistd.h>
+
+#include "engine/core/printable.h"
 
 namespace ks::app {
 
@@ -34,6 +40,53 @@ std::string checkWatch(const std::string& text) {
     return parseWatchPath(text) ? std::string() : "'" + text + "' is not OBJECT.COMPONENT.FIELD";
 }
 
+std::optional<std::uint32_t> readSeed(const std::string& text) {
+    std::uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || at != end)
+        return std::nullopt;
+    return value;
+}
+
+std::string checkSeed(const std::string& text) {
+    return readSeed(text) ? std::string() : "'" + text + "' is not a whole number from 0 to 4294967295";
+}
+
+std::string checkNotEmpty(const std::string& text) {
+    return text.empty() ? "an empty value is not allowed" : std::string();
+}
+
+// Options that take no value: CLI11 would read "--headless=no" as a switch set to false.
+constexpr const char* kFlags[] = {"--headless", "--fast", "--dump", "--help", "--version"};
+// Options that take one value: a following "--name" is a forgotten value, not the value.
+constexpr const char* kValueOptions[] = {"--scene", "--seconds",  "--script", "--set",
+                                         "--seed",  "--data-dir", "--watch",  "--screenshot"};
+
+bool listed(std::string_view name, std::span<const char* const> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The mistakes CLI11 lets through or reports without the option's name; empty when there are none.
+std::string misuse(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--")
+            break;
+        size_t equals = arg.find('=');
+        if (arg.starts_with("--") && equals != std::string_view::npos &&
+            listed(arg.substr(0, equals), kFlags))
+            return std::string(arg.substr(0, equals)) + ": takes no value, got '" +
+                   std::string(arg.substr(equals + 1)) + "'";
+        if (!listed(arg, kValueOptions))
+            continue;
+        if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--"))
+            return std::string(arg) + ": a value is required";
+        ++i;
+    }
+    return {};
+}
+
 std::filesystem::path homeDir() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return home;
@@ -44,6 +97,7 @@ std::filesystem::path homeDir() {
 
 struct RawOptions {
     std::string seconds;
+    std::string seed;
     std::vector<std::string> sets;
     std::vector<std::string> watches;
     std::string dataDir;
@@ -51,31 +105,43 @@ struct RawOptions {
 
 void addOptions(CLI::App& app, Options& o, RawOptions& raw) {
     app.add_flag("--headless", o.headless, "Run without a window or audio device");
+    CLI::Validator notEmpty(checkNotEmpty, "");
     app.add_option("--scene", o.scene, "The first scene: garage, ride or another registered scene name")
-        ->type_name("NAME");
+        ->type_name("NAME")
+        ->check(notEmpty);
     app.add_option("--seconds", raw.seconds,
                    "End once the frame clock reaches N seconds: frame times, unscaled, so a pause runs on "
                    "(0: one frame)")
         ->type_name("N")
         ->check(CLI::Validator(checkSeconds, ""));
     app.add_flag("--fast", o.fast, "Frames of exactly 1/60 s back to back, in a window too (deterministic)");
-    app.add_option("--script", o.script, "Timed input events, one a line")->type_name("FILE");
+    app.add_option("--script", o.script, "Timed input events, one a line")
+        ->type_name("FILE")
+        ->check(notEmpty);
     app.add_option("--set", raw.sets, "Write a saved-game value before the run (KIND: int, float, string)")
         ->type_name("KIND:KEY=VALUE")
         ->check(CLI::Validator(checkSaveEntry, ""));
-    app.add_option("--seed", o.seed, "Seed of the random generator")->type_name("N");
-    app.add_option("--data-dir", raw.dataDir, "Folder of the save and the service files")->type_name("DIR");
+    app.add_option("--seed", raw.seed, "Seed of the random generator")
+        ->type_name("N")
+        ->check(CLI::Validator(checkSeed, ""));
+    app.add_option("--data-dir", raw.dataDir, "Folder of the save and the service files")
+        ->type_name("DIR")
+        ->check(notEmpty);
     app.add_flag("--dump", o.dump, "Print every live object and the saved game as JSON at exit");
     app.add_option("--watch", raw.watches, "Print a field as a JSON line after every fixed step")
         ->type_name("OBJECT.COMPONENT.FIELD")
         ->check(CLI::Validator(checkWatch, ""));
-    app.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG")->type_name("FILE");
+    app.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG")
+        ->type_name("FILE")
+        ->check(notEmpty);
     app.set_version_flag("--version", "kickstand " KS_VERSION);
 }
 
 void finishOptions(Options& o, const RawOptions& raw) {
     if (!raw.seconds.empty())
         o.seconds = readSeconds(raw.seconds);
+    if (!raw.seed.empty())
+        o.seed = readSeed(raw.seed);
     std::string error;
     for (const std::string& s : raw.sets)
         o.sets.push_back(*parseSaveEntry(s, error));
@@ -91,10 +157,17 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, Options& 
     CLI::App app("Kickstand, a side-on motorbike game", "kickstand");
     RawOptions raw;
     addOptions(app, options, raw);
+    if (std::string problem = misuse(argc, argv); !problem.empty()) {
+        err << printable(problem) << "\nRun with --help for more information.\n";
+        return 2;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        int code = app.exit(e, out, err);
+        // The message repeats what was typed, which may hold anything.
+        std::ostringstream message;
+        int code = app.exit(e, out, message);
+        err << printable(message.str(), true);
         return code == 0 ? 0 : 2;
     }
     finishOptions(options, raw);

@@ -5,6 +5,7 @@
 
 #include "app/dump.h"
 #include "content/content.h"
+#include "engine/core/printable.h"
 #include "engine/prefs/save_game.h"
 #include "engine/render/null_renderer.h"
 
@@ -22,7 +23,7 @@ Run::Run(const Options& options, std::ostream& out, std::ostream& err, ContentRe
       content_(content ? std::move(content) : ContentRegistration(content::registerAll)) {}
 
 int Run::fail(const std::string& reason) {
-    err_ << "kickstand: " << reason << '\n';
+    err_ << "kickstand: " << printable(reason) << '\n';
     return 2;
 }
 
@@ -31,7 +32,7 @@ int Run::start(Backends backends) {
         std::string error;
         auto script = loadScript(options_.script, error);
         if (!script) {
-            err_ << error << '\n';
+            err_ << printable(error) << '\n';
             return 2;
         }
         player_.emplace(std::move(*script));
@@ -43,7 +44,12 @@ int Run::start(Backends backends) {
     installSystems(world_, options_, std::move(backends), out_);
     if (!options_.screenshot.empty() && !drawsFrames())
         return fail("--screenshot: screenshots need the renderer, and this run draws nothing (no display?)");
-    world_.setPrefs(openSaveGame(options_.dataDir, &saveNotice_));
+    SaveGame save = openSaveGame(options_.dataDir);
+    if (!save.store)
+        return fail(save.problem);
+    folderLock_ = std::move(save.lock);
+    saveNotice_ = save.notice;
+    world_.setPrefs(std::move(save.store));
     for (const SaveEntry& e : options_.sets)
         writeSaveEntry(world_.prefs(), e);
     world_.prefs().commit();
@@ -80,21 +86,27 @@ bool Run::drawsFrames() const {
     return renderer && !dynamic_cast<NullRenderer*>(renderer);
 }
 
-int Run::takeScreenshot() {
+bool Run::takeScreenshot() {
     std::string error;
     if (world_.system<Renderer>()->screenshot(options_.screenshot, error))
-        return 0;
-    return fail("cannot write the screenshot " + options_.screenshot + ": " + error);
+        return true;
+    err_ << "kickstand: cannot write the screenshot " << printable(options_.screenshot) << ": "
+         << printable(error) << '\n';
+    return false;
 }
 
 int Run::finish() {
     int code = failed_ ? 1 : 0;
-    if (!options_.screenshot.empty() && takeScreenshot() != 0)
-        code = 2;
+    if (!options_.screenshot.empty() && !takeScreenshot())
+        code = 1;
     if (options_.dump)
         out_ << dumpText(dumpWorld(world_)) << '\n';
     out_.flush();
     world_.shutdown();
+    if (world_.prefs().commitFailing()) {
+        err_ << "kickstand: the saved game could not be written; this run's last changes are lost\n";
+        code = 1;
+    }
     return code;
 }
 

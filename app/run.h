@@ -9,6 +9,7 @@
 #include "app/script.h"
 #include "app/systems.h"
 #include "engine/core/world.h"
+#include "engine/prefs/folder_lock.h"
 
 namespace ks::app {
 
@@ -23,8 +24,9 @@ public:
     /// Reads the script, installs the systems, checks that a --screenshot can be drawn, opens the save,
     /// writes
     /// --set, seeds and loads the scene.
-    /// Returns 0, or 2 with the reason on `err` when something given on the command line is unusable;
-    /// nothing has been written to the save then.
+    /// Returns 0, or 2 with the reason on `err` when something given on the command line is unusable or
+    /// the data folder cannot hold the save (another copy of the game uses it, it cannot be made or
+    /// written); nothing has been written to the save then.
     int start(Backends backends);
     /// True until --seconds of run time have passed (at least one frame), stop() was called or the game quit.
     bool running() const;
@@ -32,7 +34,8 @@ public:
     void frame(float realDelta);
     /// Ends the run after the current frame (a signal, a closed window).
     void stop() { stopped_ = true; }
-    /// Screenshot, dump and shutdown (which commits the save); the exit code.
+    /// Screenshot, dump and shutdown (which commits the save); the exit code: 1 when the frame loop failed,
+    /// the screenshot could not be written or the save is behind what the run did, else 0.
     int finish();
 
     World& world() { return world_; }
@@ -45,12 +48,14 @@ public:
 private:
     int fail(const std::string& reason);
     bool drawsFrames() const;
-    int takeScreenshot();
+    bool takeScreenshot();
 
     const Options& options_;
     std::ostream& out_;
     std::ostream& err_;
     ContentRegistration content_;
+    // Declared before the world: the save is closed before the folder is let go.
+    std::optional<FolderLock> folderLock_;
     World world_;
     std::optional<ScriptPlayer> player_;
     std::string saveNotice_;

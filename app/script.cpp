@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -35,6 +35,9 @@ constexpr VerbInfo kVerbs[] = {
     {"press", Verb::Press, Args::Name},     {"release", Verb::Release, Args::Name},
     {"click", Verb::Click, Args::Name},
 };
+
+// A script is a hand-written or generated list of events; anything larger is a mistake (a device, a log).
+constexpr long kMaxScriptBytes = 16L << 20;
 
 // An event due at exactly the frame's time must fire in that frame despite rounding.
 constexpr double kTimeSlack = 1e-6;
@@ -145,6 +148,45 @@ const char* verbWord(Verb verb) {
     return "?";
 }
 
+// Opens without blocking (a FIFO would wait for a writer) and reads only a regular file of a sane size.
+std::optional<std::string> readScriptFile(const std::string& path, std::string& error) {
+    auto refuse = [&](const std::string& why) {
+        error = path + ": cannot read the script: " + why;
+        return std::nullopt;
+    };
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return refuse(std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return refuse(std::strerror(errno));
+    if (S_ISDIR(st.st_mode))
+        return refuse("it is a folder");
+    if (!S_ISREG(st.st_mode))
+        return refuse("it is not a regular file");
+    if (st.st_size > kMaxScriptBytes)
+        return refuse(fmt::format("it is larger than {} MB", kMaxScriptBytes >> 20));
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return refuse(std::strerror(errno));
+        if (n == 0)
+            return text;
+        text.append(buffer, static_cast<size_t>(n));
+        // The file may grow while it is read.
+        if (text.size() > static_cast<size_t>(kMaxScriptBytes))
+            return refuse(fmt::format("it is larger than {} MB", kMaxScriptBytes >> 20));
+    }
+}
+
 } // namespace
 
 std::optional<Script> parseScript(std::string_view text, const std::string& fileName, std::string& error) {
@@ -169,23 +211,10 @@ std::optional<Script> parseScript(std::string_view text, const std::string& file
 }
 
 std::optional<Script> loadScript(const std::string& path, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = path + ": cannot read the script: it is a folder";
+    std::optional<std::string> text = readScriptFile(path, error);
+    if (!text)
         return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot read the script: " + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = path + ": cannot read the script";
-        return std::nullopt;
-    }
-    return parseScript(text.str(), path, error);
+    return parseScript(*text, path, error);
 }
 
 void ScriptPlayer::feed(World& world, double frameTime) {
@@ -193,7 +222,10 @@ void ScriptPlayer::feed(World& world, double frameTime) {
         for (Key k : pendingUps_)
             input->keyUp(k);
     pendingUps_.clear();
-    while (next_ < script_.events.size() && script_.events[next_].time <= frameTime + kTimeSlack)
+    // Events wait, in order, while the scene sets itself up; a press may start a respawn, so the
+    // question is asked before each one.
+    while (next_ < script_.events.size() && script_.events[next_].time <= frameTime + kTimeSlack &&
+           world.acceptsInput())
         fire(world, script_.events[next_++]);
 }
 

@@ -46,7 +46,8 @@ class ScriptPlayer {
 public:
     explicit ScriptPlayer(Script script) : script_(std::move(script)) {}
     /// Called before each frame with the run time that frame reaches: releases the keys of last frame's
-    /// `key` events, then fires every event due by `frameTime`.
+    /// `key` events, then fires every event due by `frameTime` while the world takes input; the rest
+    /// wait for a later frame.
     void feed(World& world, double frameTime);
     /// True when every event has fired.
     bool finished() const { return next_ >= script_.events.size() && pendingUps_.empty(); }

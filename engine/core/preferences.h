@@ -29,6 +29,8 @@ public:
     virtual void deleteAll() = 0;
     /// Makes every write so far durable (the frame loop calls it at the end of each frame).
     virtual void commit() = 0;
+    /// True while the last commit failed: writes wait for the next one and the save on disk is behind.
+    virtual bool commitFailing() const { return false; }
     /// Every key and its value, sorted by key (for --dump and the tests).
     virtual std::map<std::string, PrefValue> entries() const = 0;
 };

@@ -159,6 +159,9 @@ public:
     bool firstTime(const std::string& key) { return onceKeys_.insert(key).second; }
     /// Destroys every object and commits the preference store (also done by the destructor).
     void shutdown();
+    /// False from a scene's build until every component it made (and what their starts made) has
+    /// started: input is held back until then, so no control acts on objects that have not started.
+    bool acceptsInput() const { return !sceneStarting_; }
     /// Asks the front end to end the run after the current frame (the game quitting itself).
     void quit() { quitRequested_ = true; }
     /// Whether quit() was called.
@@ -233,6 +236,7 @@ private:
     void wake(Component& c);
     void updateLive(Component& c);
     void runPendingStarts();
+    bool anyStartPending() const;
     /// Runs `f` on each live, started component of `list` that was there when the pass began.
     template <class F> void eachLive(const char* hook, const std::vector<Component*>& list, F&& f);
     void runScheduler();
@@ -265,6 +269,8 @@ private:
     };
     std::unordered_map<int, SceneEntry> scenes_;
     int sceneIndex_ = -1;
+    // From a scene's build until every component it made has started.
+    bool sceneStarting_ = false;
     int pendingScene_ = -1;
     int buildDepth_ = 0;
     std::uint64_t nextSequence_ = 1;

@@ -66,8 +66,10 @@ void World::enabledChanged(Component& c) {
 }
 
 void World::runPendingStarts() {
-    if (pendingStart_.empty())
+    if (pendingStart_.empty()) {
+        sceneStarting_ = false;
         return;
+    }
     std::vector<Component*> pending;
     pending.swap(pendingStart_);
     for (size_t i = 0; i < pending.size(); ++i) {
@@ -81,6 +83,14 @@ void World::runPendingStarts() {
         c->started_ = true;
         guardedHook(*c, "start", [&] { c->start(); });
     }
+    if (sceneStarting_ && !anyStartPending())
+        sceneStarting_ = false;
+}
+
+bool World::anyStartPending() const {
+    return std::any_of(pendingStart_.begin(), pendingStart_.end(), [](const Component* c) {
+        return !c->destroyed_ && c->awoken_ && c->enabled_ && c->object().activeInHierarchy();
+    });
 }
 
 void World::freeDoomed() {

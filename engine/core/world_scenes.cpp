@@ -94,6 +94,7 @@ void World::loadSceneNow(int index) {
     } catch (const std::exception& e) {
         log::error("building scene '{}' failed: {}", it->second.name, e.what());
     }
+    sceneStarting_ = true;
     for (auto& s : systems_)
         s->sceneLoaded(*this);
     prefs_->commit();

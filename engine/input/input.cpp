@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string>
 
+#include "engine/core/world.h"
+
 namespace ks {
 
 namespace {
@@ -68,7 +70,12 @@ void Input::setMotion(Vec3 acceleration) {
     acceleration_ = acceleration;
 }
 
-void Input::beginFrame(World&) {
+bool Input::open() const {
+    return !world_ || world_->acceptsInput();
+}
+
+void Input::beginFrame(World& world) {
+    world_ = &world;
     // Touches that ended last frame are gone; the rest stand still unless an event moves them.
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -79,6 +86,10 @@ void Input::beginFrame(World&) {
     }
     std::fill(std::begin(down_), std::end(down_), false);
     std::fill(std::begin(up_), std::end(up_), false);
+    if (!world.acceptsInput()) {
+        wheel_ = 0.0f;
+        return;
+    }
     wheel_ = pendingWheel_;
     pendingWheel_ = 0.0f;
 

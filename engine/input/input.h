@@ -10,6 +10,8 @@
 
 namespace ks {
 
+class World;
+
 /// Where a touch is in its life this frame.
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -85,8 +87,8 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     /// The touch with index `i` this frame; an empty Began touch when out of range.
     Touch touch(int i) const;
-    /// Went down this frame.
-    bool getKeyDown(Key k) const { return down_[index(k)]; }
+    /// Went down this frame (and the scene still takes input: see World::acceptsInput).
+    bool getKeyDown(Key k) const { return down_[index(k)] && open(); }
     /// Went up this frame.
     bool getKeyUp(Key k) const { return up_[index(k)]; }
     /// Notches the mouse wheel turned this frame, away from the player positive (zero on a phone).
@@ -98,7 +100,9 @@ public:
     int screenHeight() const { return height_; }
     float dpi() const { return dpi_; }
 
-    // Feeding (front ends and the script runner); takes effect at the start of the next frame.
+    // Feeding (front ends and the script runner); takes effect at the start of the next frame in
+    // which the scene takes input. Until then new events wait, in order, and held keys and touches
+    // stay as they were.
     void pointerDown(int id, Vec2 position);
     void pointerMove(int id, Vec2 position);
     void pointerUp(int id);
@@ -119,7 +123,10 @@ private:
         Key key;
     };
     static size_t index(Key k) { return static_cast<size_t>(k); }
+    // Whether the world takes input right now: a press this frame may have started a respawn.
+    bool open() const;
 
+    const World* world_ = nullptr;
     std::vector<Event> queue_;
     std::vector<Touch> touches_;
     bool held_[static_cast<size_t>(Key::Count)] = {};

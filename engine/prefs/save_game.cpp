@@ -1,13 +1,16 @@
 #include "engine/prefs/save_game.h"
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <system_error>
+#include <unistd.h>
 
 #include "engine/core/log.h"
-#include "engine/core/memory_preferences.h"
+#include "engine/core/printable.h"
 #include "engine/prefs/sqlite_preferences.h"
 
 namespace ks {
@@ -43,16 +46,16 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
     return name;
 }
 
-void tell(const std::string& line, std::string* notice) {
+void tell(const std::string& line) {
     log::error("{}", line);
-    std::fprintf(stderr, "kickstand: %s\n", line.c_str());
-    if (notice)
-        *notice = line;
+    std::fprintf(stderr, "kickstand: %s\n", printable(line).c_str());
 }
 
-std::unique_ptr<PreferenceStore> inMemory(const std::string& line, std::string* notice) {
-    tell(line + " This run's progress will not be saved.", notice);
-    return std::make_unique<MemoryPreferences>();
+// The caller stops the start and tells the player why.
+SaveGame refuse(const std::string& line) {
+    SaveGame out;
+    out.problem = line;
+    return out;
 }
 
 } // namespace
@@ -75,37 +78,41 @@ std::filesystem::path moveAside(const std::filesystem::path& file) {
     return target;
 }
 
-std::unique_ptr<PreferenceStore> openSaveGame(const std::filesystem::path& dataDir, std::string* notice) {
-    if (notice)
-        notice->clear();
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec)
-        return inMemory("Cannot create the data folder '" + dataDir.string() + "': " + ec.message() + ".",
-                        notice);
+SaveGame openSaveGame(const std::filesystem::path& dataDir) {
+    std::string why;
+    std::optional<FolderLock> lock = FolderLock::acquire(dataDir, why);
+    if (!lock)
+        return refuse(why + ".");
+    if (::access(dataDir.c_str(), W_OK | X_OK) != 0)
+        return refuse("The data folder '" + dataDir.string() + "' is not writable: " + std::strerror(errno) +
+                      ".");
     std::filesystem::path file = dataDir / kSaveFileName;
+    SaveGame out;
+    out.lock = std::move(lock);
     SqlitePreferences::Opened first = SqlitePreferences::open(file);
-    if (first.store)
-        return std::move(first.store);
+    if (first.store) {
+        out.store = std::move(first.store);
+        return out;
+    }
     if (first.inUse)
-        return inMemory("The saved game '" + file.string() + "' is in use by another program (" +
-                            first.reason + ").",
-                        notice);
+        return refuse("The saved game '" + file.string() + "' is in use by another program (" + first.reason +
+                      ").");
+    if (!present(file))
+        return refuse("Cannot make the saved game '" + file.string() + "' (" + first.reason + ").");
     std::filesystem::path aside = moveAside(file);
     if (aside.empty())
-        return inMemory("The saved game '" + file.string() + "' cannot be used (" + first.reason +
-                            ") and cannot be moved aside.",
-                        notice);
+        return refuse("The saved game '" + file.string() + "' cannot be used (" + first.reason +
+                      ") and cannot be moved aside.");
     SqlitePreferences::Opened fresh = SqlitePreferences::open(file);
     if (!fresh.store)
-        return inMemory("The saved game '" + file.string() + "' cannot be used (" + first.reason +
-                            "); it was kept as '" + aside.string() + "', and no new one can be made (" +
-                            fresh.reason + ").",
-                        notice);
-    tell("The saved game '" + file.string() + "' cannot be used (" + first.reason + "); it was kept as '" +
-             aside.string() + "' and a new saved game was started.",
-         notice);
-    return std::move(fresh.store);
+        return refuse("The saved game '" + file.string() + "' cannot be used (" + first.reason +
+                      "); it was kept as '" + aside.string() + "', and no new one can be made (" +
+                      fresh.reason + ").");
+    out.notice = "The saved game '" + file.string() + "' cannot be used (" + first.reason +
+                 "); it was kept as '" + aside.string() + "' and a new saved game was started.";
+    tell(out.notice);
+    out.store = std::move(fresh.store);
+    return out;
 }
 
 } // namespace ks

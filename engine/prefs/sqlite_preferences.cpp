@@ -16,6 +16,9 @@ namespace {
 
 // Marks a file as ours, so a database of another program is never taken for a saved game.
 constexpr std::int64_t kApplicationId = 0x4B53'5356; // "KSSV"
+// The one table of a saved game, as SQLite keeps its text.
+constexpr std::string_view kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 // Kinds as stored: the index of the value in PrefValue.
 constexpr std::int64_t kIntKind = 0;
 constexpr std::int64_t kFloatKind = 1;
@@ -88,22 +91,26 @@ std::optional<Problem> readable(sqlite3* db) {
     return std::nullopt;
 }
 
+// Exactly our schema, nothing more: without the key every commit would add rows and a later start read
+// stale ones, and a trigger or view could make commits fail or crawl while the game thinks it saved.
 std::optional<Problem> ours(sqlite3* db, bool& fresh) {
     auto id = singleInt(db, "PRAGMA application_id");
     if (id && *id != 0 && *id != kApplicationId)
         return Problem{"it is a database of another program"};
-    auto tables = singleInt(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'");
-    if (!tables)
+    auto objects = singleInt(db, "SELECT count(*) FROM sqlite_schema");
+    if (!objects)
         return problemOf(db, "cannot list its tables");
-    fresh = *tables == 0;
+    fresh = *objects == 0;
     if (fresh)
         return std::nullopt;
-    Statement columns(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
-    std::vector<std::string> names;
-    while (columns.ok() && columns.step() == SQLITE_ROW)
-        names.push_back(columns.columnText(0));
-    if (names != std::vector<std::string>{"key", "kind", "value"})
+    Statement schema(db, "SELECT type, name, sql FROM sqlite_schema");
+    if (!schema.ok() || schema.step() != SQLITE_ROW || schema.columnText(0) != "table" ||
+        schema.columnText(1) != "prefs")
         return Problem{"it holds no saved-game table"};
+    if (schema.columnText(2) != kCreateTable)
+        return Problem{"its saved-game table is not the game's"};
+    if (schema.step() != SQLITE_DONE)
+        return Problem{"it holds more than the saved-game table"};
     return std::nullopt;
 }
 
@@ -115,9 +122,7 @@ std::optional<Problem> prepare(sqlite3* db, bool fresh) {
     if (!exec(db, "PRAGMA synchronous = NORMAL"))
         return problemOf(db, "cannot set its sync level");
     if (fresh &&
-        !(exec(db, "BEGIN IMMEDIATE") &&
-          exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-                   "value) WITHOUT ROWID") &&
+        !(exec(db, "BEGIN IMMEDIATE") && exec(db, kCreateTable) &&
           exec(db, "PRAGMA application_id = " + std::to_string(kApplicationId)) && exec(db, "COMMIT"))) {
         Problem p = problemOf(db, "cannot create the saved-game table");
         exec(db, "ROLLBACK");

@@ -42,6 +42,7 @@ public:
     /// Writes every change since the last commit in one transaction. On failure nothing is written,
     /// the changes stay pending and the next commit tries again.
     void commit() override;
+    bool commitFailing() const override { return failing_; }
     std::map<std::string, PrefValue> entries() const override { return values_; }
 
     /// The file this store lives in.

@@ -9,14 +9,17 @@ inline constexpr int kBikeCount = 18;
 inline constexpr int kVariantCount = 5;
 /// The variant that is carbon where a slot has one.
 inline constexpr int kCarbonVariant = 5;
-/// Part slots of a bike run from 1 to kSlotCount; slot kTurboSlot holds the turbo.
+/// Part slots of a bike run from 1 to kSlotCount; slot kTurboSlot holds the turbo, kNitroSlot the
+/// nitro (above variant 1: fitted).
 inline constexpr int kSlotCount = 17;
 inline constexpr int kTurboSlot = 7;
-/// Slot kNitroSlot holds the nitro.
 inline constexpr int kNitroSlot = 10;
 /// Special paints run from 1 to kSpecialPaintCount, stickers from 1 to kStickerCount; 0 is none.
 inline constexpr int kSpecialPaintCount = 16;
 inline constexpr int kStickerCount = 9;
+
+/// Upgrade levels run from 1 to kUpgradeLevels; 0 (never bought) is used as level 1.
+inline constexpr int kUpgradeLevels = 10;
 
 /// League rider ids run from 1 to kRiderCount; the last one is the player.
 inline constexpr int kRiderCount = 30;

@@ -26,4 +26,10 @@ int addClamped(int value, long long amount) {
     return static_cast<int>(value + step);
 }
 
+int addToSaved(PreferenceStore& prefs, const std::string& key, long long amount) {
+    int value = addClamped(prefs.getInt(key), amount);
+    prefs.setInt(key, value);
+    return value;
+}
+
 } // namespace ks

@@ -12,4 +12,8 @@ float savedDivisor(const PreferenceStore& prefs, const std::string& key);
 /// `value` + `amount`, kept within the int range (saved balances and statistics may hold anything).
 int addClamped(int value, long long amount);
 
+/// Adds `amount` to the saved int under `key` (kept within the int range), writes it back and returns
+/// the new value: coins paid, counters raised.
+int addToSaved(PreferenceStore& prefs, const std::string& key, long long amount);
+
 } // namespace ks

@@ -38,39 +38,52 @@ void setTurbo(World& world, float volume, int ready) {
     });
 }
 
-void setBoardVolume(World& world, float volume) {
-    world.require(menus::kSoundBoard).requireComponent<AudioSource>().setVolume(volume);
+// What a pause changes, all looked up before anything changes: a ride without its bike or menu (a
+// scene still building) is left running as it was, never half paused with the menu over the ride.
+struct RideParts {
+    Transform& menu;
+    Component& bike;
+    Rigidbody& body;
+    Object& liveParts;
+    AudioSource& board;
+};
+
+RideParts rideParts(World& world) {
+    Component& bike = bikeControl(world);
+    return {world.require("gamemenu").transform(), bike, bike.object().requireComponent<Rigidbody>(),
+            bike.object().transform().child(0).object(),
+            world.require(menus::kSoundBoard).requireComponent<AudioSource>()};
 }
 
 } // namespace
 
 void pauseRide(World& world) {
-    world.require("gamemenu").transform().setLocalPosition(kMenuShown);
+    RideParts ride = rideParts(world);
+    Component& bike = ride.bike;
+    ride.menu.setLocalPosition(kMenuShown);
     setTurbo(world, 0.0f, 0);
-    Component& bike = bikeControl(world);
     write(bike, menus::kWheelieBeforePause, read(bike, menus::kWheelie));
     write(bike, menus::kReady, 0);
     write(bike, menus::kWasPaused, 1);
     write(bike, menus::kAccelForward, 0.0f);
-    Object& mopo = bike.object();
-    mopo.transform().child(0).object().setActive(false);
+    ride.liveParts.setActive(false);
     bike.setEnabled(false);
-    mopo.requireComponent<Rigidbody>().isKinematic = true;
-    setBoardVolume(world, 0.0f);
+    ride.body.isKinematic = true;
+    ride.board.setVolume(0.0f);
     world.setTimeScale(0.0f);
 }
 
 void resumeRide(World& world) {
-    world.require("gamemenu").transform().setLocalPosition(kMenuHidden);
+    RideParts ride = rideParts(world);
+    Component& bike = ride.bike;
+    ride.menu.setLocalPosition(kMenuHidden);
     setTurbo(world, 0.2f, 1);
-    Component& bike = bikeControl(world);
-    Object& mopo = bike.object();
     bike.setEnabled(true);
-    mopo.requireComponent<Rigidbody>().isKinematic = false;
-    mopo.transform().child(0).object().setActive(true);
+    ride.body.isKinematic = false;
+    ride.liveParts.setActive(true);
     write(bike, menus::kReady, 1);
     write(bike, menus::kWheelie, read(bike, menus::kWheelieBeforePause));
-    setBoardVolume(world, 1.0f);
+    ride.board.setVolume(1.0f);
     world.setTimeScale(1.0f);
 }
 

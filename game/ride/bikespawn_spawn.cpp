@@ -26,10 +26,11 @@ void bikespawn::start() {
     if (buildsbike != 1)
         return;
     showPlayerName();
-    // The field shows the saved value as it stands; a bike out of range builds none.
-    moponumero = world().prefs().getInt("mopo");
-    if (savedBike(world().prefs()))
-        buildBike();
+    // A bike out of range is no value: the first bike, as a save without "mopo" rides and as the
+    // drive model, the camera and the turbo sound read it; a ride without a bike would leave every
+    // control of the scene acting on nothing.
+    moponumero = savedBike(world().prefs()).value_or(0);
+    buildBike();
 }
 
 void bikespawn::restartmopo() {

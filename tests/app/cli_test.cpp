@@ -2,6 +2,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <regex>
+#include <sqlite3.h>
 #include <thread>
 
 #include "app/json_value.h"
@@ -53,6 +54,17 @@ TEST_F(Cli, BadOptionsAreRefusedWithAReasonAndExitTwo) {
         {{"--headless", "--scene", "moon", "--seconds", "0"}, "there is no scene called 'moon'"},
         {{"--headless", "--seconds", "0", "--screenshot", (dir / "x.png").string()},
          "screenshots need the renderer"},
+        {{"--seed", ""}, "--seed: '' is not a whole number"},
+        {{"--seed", "4294967296"}, "--seed: '4294967296' is not a whole number"},
+        {{"--headless=no"}, "--headless: takes no value, got 'no'"},
+        {{"--fast=1"}, "--fast: takes no value"},
+        {{"--scene", "--headless"}, "--scene: a value is required"},
+        {{"--scene", "--data-dir", "D"}, "--scene: a value is required"},
+        {{"--scene", ""}, "--scene: an empty value is not allowed"},
+        {{"--script", ""}, "--script: an empty value is not allowed"},
+        {{"--screenshot", ""}, "--screenshot: an empty value is not allowed"},
+        {{"--data-dir", ""}, "--data-dir: an empty value is not allowed"},
+        {{"--headless", "--seconds", "0", "--script", "/dev/zero"}, "/dev/zero: cannot read the script"},
     };
     for (const Case& c : cases) {
         auto args = c.args;
@@ -63,6 +75,73 @@ TEST_F(Cli, BadOptionsAreRefusedWithAReasonAndExitTwo) {
         EXPECT_TRUE(r.out.empty()) << r.out;
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+}
+
+TEST_F(Cli, ADataFolderThatCannotHoldTheSaveIsRefused) {
+    test::writeFile(dir / "file", "not a folder");
+    struct Case {
+        std::string folder;
+        std::string reason;
+    } cases[] = {
+        {(dir / "file").string(), "is not a folder"},
+        {"/dev/null", "is not a folder"},
+        {(dir / "file" / "sub").string(), "cannot create the data folder"},
+        {"/proc", "Cannot make the saved game"},
+    };
+    for (const Case& c : cases) {
+        auto r = runKickstand({"--headless", "--seconds", "0", "--data-dir", c.folder}, dir.path());
+        EXPECT_EQ(r.code, 2) << c.folder;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    }
+    // The default folder too: XDG_DATA_HOME points below a file.
+    auto r = runKickstand({"--headless", "--seconds", "0"}, dir.path());
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::filesystem::remove_all(dir / "xdg");
+    test::writeFile(dir / "xdg", "a file");
+    r = runKickstand({"--headless", "--seconds", "0"}, dir.path());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("cannot create the data folder"), std::string::npos) << r.err;
+}
+
+TEST_F(Cli, ASecondGameOnTheSameFolderIsRefusedAndAKillLeavesNoLock) {
+    test::TempDir firstDir;
+    test::Kickstand first({"--headless", "--data-dir", data(), "--set", "int:coins=40", "--watch", "a.b.c"},
+                          firstDir.path());
+    for (int i = 0; i < 1000 && std::filesystem::file_size(firstDir / "stdout") == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    auto second = headless({"--seconds", "0", "--set", "int:coins=1"});
+    EXPECT_EQ(second.code, 2);
+    EXPECT_NE(second.err.find("another copy of the game is using the data folder '" + data() + "'"),
+              std::string::npos)
+        << second.err;
+    kill(first.pid(), SIGKILL);
+    EXPECT_EQ(first.wait().code, 128 + SIGKILL);
+    auto third = headless({"--seconds", "0", "--dump"});
+    ASSERT_EQ(third.code, 0) << third.err;
+    EXPECT_EQ(Json::parse(third.out)["save"]["coins"]["value"], 40) << "the refused game wrote nothing";
+}
+
+TEST_F(Cli, ControlCharactersFromFilesReachTheTerminalEscaped) {
+    test::writeFile(dir / "a.script", "0 \x1b[2J\x1b]0;pwned\x07 now\n");
+    auto r = headless({"--script", (dir / "a.script").string(), "--seconds", "0"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("unknown verb '\\x1B[2J\\x1B]0;pwned\\x07'"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+
+    // A saved key whose name holds escapes, with a value of a kind the game does not know.
+    ASSERT_EQ(headless({"--seconds", "0"}).code, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "data" / kSaveFileName).c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES('\x1b[2J\x1b]0;title\x07', 9, 1)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    r = headless({"--seconds", "0", "--set", "string:myname=\x1b[31mred\xc2\x9b"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("the value under '\\x1B[2J\\x1B]0;title\\x07' has a bad kind"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x07'), std::string::npos) << r.err;
 }
 
 TEST_F(Cli, ABadScriptIsRefusedBeforeTheRunWithFileAndLine) {

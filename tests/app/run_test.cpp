@@ -1,10 +1,13 @@
 #include "app/run.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sstream>
 
 #include "app/json_value.h"
+#include "engine/prefs/save_game.h"
 #include "fixture.h"
+#include "tests/support/process.h"
 
 namespace ks::app {
 namespace {
@@ -83,9 +86,12 @@ TEST_F(RunTest, TheScriptDrivesInputByRunTime) {
     options.script = (dir / "keys.script").string();
     options.seconds = 1.0f;
     ASSERT_EQ(start(), 0) << err.str();
+    // The scene's first frame starts its objects; input reaches it from the second.
+    run->frame(1.0f / 60.0f);
+    EXPECT_TRUE(probe().seen.empty());
     run->frame(1.0f / 60.0f);
     run->frame(1.0f / 60.0f);
-    EXPECT_EQ(probe().seen, (std::vector<std::string>{"1:down Space", "2:up Space"}));
+    EXPECT_EQ(probe().seen, (std::vector<std::string>{"2:down Space", "3:up Space"}));
     while (run->running())
         run->frame(1.0f / 60.0f);
     EXPECT_EQ(probe().seen.back(), "30:down Escape");
@@ -112,14 +118,52 @@ TEST_F(RunTest, WhatCannotBeUsedStopsTheRunBeforeTheSaveIsTouched) {
     }
 }
 
-TEST_F(RunTest, AnUnusableDataFolderLeavesANoticeAndTheRunGoesOn) {
+TEST_F(RunTest, ADataFolderThatCannotHoldTheSaveStopsTheStart) {
     test::writeFile(dir / "file", "not a folder");
     options.dataDir = dir / "file" / "data";
     options.seconds = 0.0f;
-    ASSERT_EQ(start(), 0);
-    EXPECT_NE(run->saveNotice().find("Cannot create the data folder"), std::string::npos)
-        << run->saveNotice();
+    options.sets = {{"coins", std::int32_t(1)}};
+    EXPECT_EQ(start(), 2);
+    EXPECT_NE(err.str().find("kickstand: cannot create the data folder '" + options.dataDir.string()),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(test::readText(dir / "file"), "not a folder");
+}
+
+TEST_F(RunTest, ASecondRunOnTheSameFolderIsRefusedBeforeItTouchesTheSave) {
+    options.seconds = 1.0f;
+    options.sets = {{"coins", std::int32_t(5)}};
+    ASSERT_EQ(start(), 0) << err.str();
+    run->frame(1.0f / 60.0f);
+
+    std::ostringstream secondErr;
+    Options second = options;
+    second.sets = {{"coins", std::int32_t(99)}};
+    app::Run other(second, out, secondErr, test::registerProbeScenes);
+    EXPECT_EQ(other.start({}), 2);
+    EXPECT_NE(secondErr.str().find("another copy of the game is using the data folder"), std::string::npos)
+        << secondErr.str();
     EXPECT_EQ(playOut(), 0);
+    run.reset();
+
+    SaveGame save = openSaveGame(options.dataDir);
+    ASSERT_TRUE(save.store) << save.problem << " (the first run let the folder go)";
+    EXPECT_EQ(save.store->getInt("coins"), 5);
+}
+
+TEST_F(RunTest, ASaveThatCannotBeWrittenIsReportedAndFailsTheRun) {
+    options.seconds = 0.5f;
+    ASSERT_EQ(start(), 0) << err.str();
+    // Another connection holds the write lock, so every commit of the run fails.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((options.dataDir / kSaveFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    run->world().prefs().setInt("coins", 12);
+    int code = playOut();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.str().find("the saved game could not be written"), std::string::npos) << err.str();
 }
 
 TEST_F(RunTest, OtherScenesLoadByName) {

@@ -1,6 +1,8 @@
 #include "app/script.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -98,12 +100,44 @@ TEST(ScriptLoad, AnUnreadableFileIsAnError) {
     EXPECT_FALSE(loadScript(dir.path().string(), error)) << "a folder is not a script";
 }
 
+TEST(ScriptLoad, OnlyARegularFileOfASaneSizeIsRead) {
+    test::TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    {
+        std::ofstream big(dir / "big.script", std::ios::binary);
+        std::string line = "# padding padding padding padding padding padding padding padding padding\n";
+        for (size_t n = 0; n <= (16u << 20) / line.size(); ++n)
+            big << line;
+    }
+    struct Case {
+        std::filesystem::path file;
+        std::string reason;
+    } cases[] = {
+        {"/dev/zero", "it is not a regular file"},
+        {dir / "fifo", "it is not a regular file"},
+        {dir.path(), "it is a folder"},
+        {dir / "big.script", "it is larger than 16 MB"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(loadScript(c.file.string(), error)) << c.file;
+        EXPECT_EQ(error, c.file.string() + ": cannot read the script: " + c.reason);
+    }
+    test::writeFile(dir / "ok.script", "0.5 key Space\n");
+    std::string error;
+    auto script = loadScript((dir / "ok.script").string(), error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->events.size(), 1u);
+}
+
 // The probe scene with the input system, stepped by the script as the run steps it.
 struct ScriptPlayerTest : ::testing::Test {
     void SetUp() override {
         world.addSystem(std::make_unique<Input>());
         test::registerProbeScenes(world);
         world.loadSceneNow(0);
+        // The scene's first frame starts its objects; input reaches it from the next one.
+        world.frame(0.0f);
         probe = world.find("probe")->getComponent<InputProbe>();
         button = world.find("button")->getComponent<ButtonProbe>();
     }
@@ -125,7 +159,7 @@ struct ScriptPlayerTest : ::testing::Test {
 };
 
 TEST_F(ScriptPlayerTest, EventsReachInputInTheFirstFrameThatReachesTheirTime) {
-    // Frame n ends at n/60 s: 0.1 s is frame 6, 0.11 s frame 7, 0.15 s frame 9.
+    // Frame n + 1 ends at n/60 s: 0.1 s is frame 7, 0.11 s frame 8, 0.15 s frame 10.
     play("0 key Space\n"
          "0.1 touch 100 50\n"
          "0.11 drag 120 60\n"
@@ -133,9 +167,9 @@ TEST_F(ScriptPlayerTest, EventsReachInputInTheFirstFrameThatReachesTheirTime) {
          "0.15 untouch\n"
          "0.15 keyup escape\n",
          12);
-    std::vector<std::string> expected = {"1:down Space",  "2:up Space",     "6:began 100,50",
-                                         "7:down Escape", "7:moved 120,60", "8:stationary 120,60",
-                                         "9:up Escape",   "9:ended 120,60"};
+    std::vector<std::string> expected = {"2:down Space",  "3:up Space",     "7:began 100,50",
+                                         "8:down Escape", "8:moved 120,60", "9:stationary 120,60",
+                                         "10:up Escape",  "10:ended 120,60"};
     EXPECT_EQ(probe->seen, expected);
 }
 
@@ -175,7 +209,7 @@ TEST_F(ScriptPlayerTest, MissingInactiveDisabledAndFailingControlsDoNotStopTheSc
     EXPECT_TRUE(hidden->getComponent<ButtonProbe>()->calls.empty());
     EXPECT_EQ(button->calls, (std::vector<std::string>{"down", "up", "click"}))
         << "a throwing pointerDown is logged and the other calls go on";
-    EXPECT_EQ(probe->seen.front(), "6:down Space");
+    EXPECT_EQ(probe->seen.front(), "7:down Space");
 
     button->failing = false;
     button->calls.clear();

@@ -23,8 +23,11 @@ struct GarageScene : HeadlessGame {
         if (before)
             before(world.prefs());
         world.loadSceneNow(kGarageScene);
-        // A frame without time runs the starts: the showroom builds the shown bike.
+        // Frames without time run the starts: the showroom builds the shown bike, whose own start
+        // follows; input reaches the scene once both have run.
         world.frame(0.0f);
+        for (int i = 0; i < 10 && !world.acceptsInput(); ++i)
+            world.frame(0.0f);
     }
 
     void frame() { world.frame(1.0f / 60.0f); }

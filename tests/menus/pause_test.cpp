@@ -63,7 +63,7 @@ TEST(PauseTest, PauseButtonAndBackKeyFreezeTheRideAlike) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         RideScene ride;
-        ride.frame();
+        ride.settle();
         ride.bike->Wheelie = 23.5f;
         ride.bike->accelFwd = 1.0f;
         c.pause(ride);
@@ -75,6 +75,15 @@ TEST(PauseTest, PauseButtonAndBackKeyFreezeTheRideAlike) {
             ride.frame();
         EXPECT_EQ(ride.world.time(), clock);
     }
+}
+
+TEST(PauseTest, APauseWithoutABikeLeavesTheRideAsItWas) {
+    RideScene ride;
+    ride.settle();
+    ride.bike->object().setName("gone");
+    ride.click("pausebutton");
+    EXPECT_EQ(ride.world.timeScale(), 1.0f);
+    EXPECT_EQ(ride.menuPosition(), kMenuHidden) << "no menu over a ride that runs on";
 }
 
 TEST(PauseTest, ResumeButtonGivesTheRideBackWithItsWheelie) {

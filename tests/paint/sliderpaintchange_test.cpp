@@ -160,7 +160,7 @@ TEST(sliderpaintchange, AFirstStartCutShortLeavesTheSaveEmpty) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            Garage g(true, openSaveGame(dir.path(), nullptr));
+            Garage g(true, openSaveGame(dir.path()).store);
             g.prefs->killAtWrite = at;
             g.startScene();
             raise(SIGKILL);
@@ -168,7 +168,7 @@ TEST(sliderpaintchange, AFirstStartCutShortLeavesTheSaveEmpty) {
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
-        auto save = openSaveGame(dir.path(), nullptr)->entries();
+        auto save = openSaveGame(dir.path()).store->entries();
         if (at < 0)
             expectFirstRunSave(save);
         else

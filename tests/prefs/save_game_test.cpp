@@ -47,15 +47,16 @@ std::vector<std::filesystem::path> damagedCopies(const std::filesystem::path& di
 
 TEST(SaveGame, FirstStartMakesTheFolderAndAnEmptySave) {
     TempDir dir;
-    std::string notice = "stale";
-    auto store = openSaveGame(dir / "new" / "folder", &notice);
-    EXPECT_TRUE(dynamic_cast<SqlitePreferences*>(store.get()));
-    EXPECT_EQ(notice, "");
-    EXPECT_TRUE(store->entries().empty());
-    store->setInt("coins", 7);
-    store.reset();
-    EXPECT_EQ(openSaveGame(dir / "new" / "folder", &notice)->getInt("coins"), 7);
-    EXPECT_EQ(notice, "");
+    SaveGame save = openSaveGame(dir / "new" / "folder");
+    EXPECT_TRUE(dynamic_cast<SqlitePreferences*>(save.store.get()));
+    EXPECT_EQ(save.notice, "");
+    EXPECT_EQ(save.problem, "");
+    EXPECT_TRUE(save.store->entries().empty());
+    save.store->setInt("coins", 7);
+    save = {};
+    save = openSaveGame(dir / "new" / "folder");
+    EXPECT_EQ(save.store->getInt("coins"), 7);
+    EXPECT_EQ(save.notice, "");
 }
 
 TEST(SaveGame, ADamagedSaveIsKeptAsideReportedAndAFreshOneStarted) {
@@ -99,6 +100,39 @@ TEST(SaveGame, ADamagedSaveIsKeptAsideReportedAndAFreshOneStarted) {
         {"a folder in its place", [](auto& f) { std::filesystem::create_directory(f); }},
         {"a save table with other columns",
          [](auto& f) { sql(f, "CREATE TABLE prefs(name TEXT, number REAL);"); }},
+        // Every commit would add a row, and the next start would read the oldest.
+        {"a save table without its key",
+         [](auto& f) {
+             sql(f, "CREATE TABLE prefs(key TEXT, kind INTEGER, value); INSERT INTO prefs VALUES('coins', 0, "
+                    "5);");
+         }},
+        {"a save table of other types",
+         [](auto& f) {
+             sql(f, "CREATE TABLE prefs(key BLOB PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT "
+                    "ROWID;");
+         }},
+        // A trigger could make every commit fail or crawl while the game goes on as if it saved.
+        {"a trigger on the save table",
+         [](auto& f) {
+             validSave(f);
+             sql(f, "CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;");
+         }},
+        {"a view beside it",
+         [](auto& f) {
+             validSave(f);
+             sql(f, "CREATE VIEW coins AS SELECT * FROM prefs;");
+         }},
+        {"another table beside it",
+         [](auto& f) {
+             validSave(f);
+             sql(f, "CREATE TABLE extra(x);");
+         }},
+        {"an index on it",
+         [](auto& f) {
+             validSave(f);
+             sql(f, "CREATE INDEX byKind ON prefs(kind);");
+         }},
+        {"only a view", [](auto& f) { sql(f, "CREATE VIEW v AS SELECT 1;"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,10 +142,11 @@ TEST(SaveGame, ADamagedSaveIsKeptAsideReportedAndAFreshOneStarted) {
         std::string before = readBytes(file);
         std::filesystem::path wal = file.string() + "-wal";
         std::string walBefore = std::filesystem::exists(wal) ? readBytes(wal) : "";
-        std::string notice;
         testing::internal::CaptureStderr();
-        auto store = openSaveGame(dir.path(), &notice);
+        SaveGame save = openSaveGame(dir.path());
         std::string stderrText = testing::internal::GetCapturedStderr();
+        auto& store = save.store;
+        const std::string& notice = save.notice;
 
         ASSERT_TRUE(dynamic_cast<SqlitePreferences*>(store.get()));
         EXPECT_TRUE(store->entries().empty());
@@ -127,9 +162,10 @@ TEST(SaveGame, ADamagedSaveIsKeptAsideReportedAndAFreshOneStarted) {
 
         // The fresh save is a working one.
         store->setInt("coins", 3);
-        store.reset();
-        EXPECT_EQ(openSaveGame(dir.path(), &notice)->getInt("coins"), 3);
-        EXPECT_EQ(notice, "");
+        save = {};
+        SaveGame again = openSaveGame(dir.path());
+        EXPECT_EQ(again.store->getInt("coins"), 3);
+        EXPECT_EQ(again.notice, "");
         EXPECT_EQ(readBytes(aside), before);
     }
 }
@@ -137,25 +173,85 @@ TEST(SaveGame, ADamagedSaveIsKeptAsideReportedAndAFreshOneStarted) {
 TEST(SaveGame, ASecondDamagedSaveNeverReplacesTheFirstCopy) {
     TempDir dir;
     writeBytes(dir / "save.db", std::string(200, 'a'));
-    openSaveGame(dir.path(), nullptr).reset();
+    testing::internal::CaptureStderr();
+    openSaveGame(dir.path());
     writeBytes(dir / "save.db", std::string(200, 'b'));
-    openSaveGame(dir.path(), nullptr).reset();
+    openSaveGame(dir.path());
+    testing::internal::GetCapturedStderr();
     auto copies = damagedCopies(dir.path());
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(readBytes(copies[0]), std::string(200, 'a'));
     EXPECT_EQ(readBytes(copies[1]), std::string(200, 'b'));
 }
 
-TEST(SaveGame, WithoutAUsableFolderTheGameRunsInMemory) {
+TEST(SaveGame, AFolderThatCannotHoldTheSaveIsRefusedWithTheReason) {
     TempDir dir;
     writeBytes(dir / "file", "not a folder");
-    std::string notice;
-    testing::internal::CaptureStderr();
-    auto store = openSaveGame(dir / "file" / "kickstand", &notice);
-    testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(dynamic_cast<MemoryPreferences*>(store.get()));
-    EXPECT_NE(notice.find("will not be saved"), std::string::npos) << notice;
+    struct Case {
+        std::filesystem::path folder;
+        std::string reason;
+    } cases[] = {
+        {dir / "file", "is not a folder"},
+        {"/dev/null", "is not a folder"},
+        {dir / "file" / "kickstand", "cannot create the data folder"},
+        {"/proc/kickstand-test", "cannot create the data folder"},
+        {"/proc", "Cannot make the saved game"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        SaveGame save = openSaveGame(c.folder);
+        EXPECT_FALSE(save.store);
+        EXPECT_FALSE(save.lock);
+        EXPECT_NE(save.problem.find(c.reason), std::string::npos) << save.problem;
+        EXPECT_NE(save.problem.find(c.folder.string()), std::string::npos) << save.problem;
+    }
     EXPECT_EQ(readBytes(dir / "file"), "not a folder");
+}
+
+TEST(SaveGame, OneGameAtATimeHoldsTheFolder) {
+    TempDir dir;
+    SaveGame first = openSaveGame(dir.path());
+    ASSERT_TRUE(first.store) << first.problem;
+    first.store->setInt("coins", 10);
+    first.store->commit();
+
+    SaveGame second = openSaveGame(dir.path());
+    EXPECT_FALSE(second.store);
+    EXPECT_NE(second.problem.find("another copy of the game is using the data folder"), std::string::npos)
+        << second.problem;
+
+    first = {};
+    SaveGame third = openSaveGame(dir.path());
+    ASSERT_TRUE(third.store) << third.problem;
+    EXPECT_EQ(third.store->getInt("coins"), 10);
+}
+
+TEST(SaveGame, AKilledGameLeavesNoLockBehind) {
+    TempDir dir;
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        SaveGame save = openSaveGame(dir.path());
+        char held = save.store ? 1 : 0;
+        if (write(fds[1], &held, 1) != 1)
+            _exit(1);
+        for (;;)
+            pause();
+    }
+    close(fds[1]);
+    char held = 0;
+    ASSERT_EQ(read(fds[0], &held, 1), 1);
+    close(fds[0]);
+    ASSERT_EQ(held, 1);
+    EXPECT_FALSE(openSaveGame(dir.path()).store) << "the living game holds the folder";
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    SaveGame after = openSaveGame(dir.path());
+    EXPECT_TRUE(after.store) << after.problem;
 }
 
 namespace {
@@ -177,7 +273,8 @@ void FrameWriter::describe(Describe<FrameWriter>& d) {
 // In a child process: plays frames for ever, reporting each frame number once its commit is done.
 [[noreturn]] void playFrames(const std::filesystem::path& dir, int reportFd) {
     World world;
-    world.setPrefs(openSaveGame(dir, nullptr));
+    SaveGame save = openSaveGame(dir);
+    world.setPrefs(std::move(save.store));
     world.build([&] { world.create("writer").addComponent<FrameWriter>(); });
     for (;;) {
         world.frame(1.0f / 60.0f);
@@ -210,9 +307,9 @@ TEST(SaveGame, AKilledGameKeepsEveryCommittedFrame) {
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_GE(committed, 40);
 
-    std::string notice;
-    auto store = openSaveGame(dir.path(), &notice);
-    EXPECT_EQ(notice, "");
+    SaveGame save = openSaveGame(dir.path());
+    EXPECT_EQ(save.notice, "");
+    auto& store = save.store;
     int last = store->getInt("frame");
     EXPECT_GE(last, committed);
     for (int f = 1; f <= last; ++f) {
@@ -230,14 +327,12 @@ TEST(SaveGame, ASaveLockedByAnotherProgramIsLeftAlone) {
     ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode = DELETE; BEGIN EXCLUSIVE; DELETE FROM prefs;",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
-    std::string notice;
-    testing::internal::CaptureStderr();
-    auto store = openSaveGame(dir.path(), &notice);
-    testing::internal::GetCapturedStderr();
+    SaveGame save = openSaveGame(dir.path());
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_TRUE(dynamic_cast<MemoryPreferences*>(store.get()));
-    EXPECT_NE(notice.find("in use"), std::string::npos) << notice;
+    EXPECT_FALSE(save.store) << "the run does not start on a save it cannot write";
+    EXPECT_NE(save.problem.find("in use"), std::string::npos) << save.problem;
+    save = {};
     EXPECT_TRUE(damagedCopies(dir.path()).empty());
-    EXPECT_EQ(openSaveGame(dir.path(), nullptr)->getString("key599"), std::string(40, 'x'));
+    EXPECT_EQ(openSaveGame(dir.path()).store->getString("key599"), std::string(40, 'x'));
 }

@@ -2,6 +2,7 @@
 // on a scene with just the objects the spawner touches.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "spawn_fixture.h"
@@ -55,14 +56,16 @@ TEST(BikeSpawnStart, BuildsTheSavedModelAtTheSpawnPlaceWithItsFace) {
     }
 }
 
-TEST(BikeSpawnStart, OutOfRangeBikeBuildsNothingAndTheGarageNeverBuilds) {
-    for (int bike : {-1, 18}) {
+TEST(BikeSpawnStart, OutOfRangeBikeRidesTheFirstBikeAndTheGarageNeverBuilds) {
+    // As the drive model reads it: a "mopo" outside the garage's bikes is no value, the first bike.
+    for (int bike : {-1, 18, std::numeric_limits<int>::max()}) {
         SpawnScene s;
         s.world.prefs().setInt("mopo", bike);
         s.start();
         s.run(1.0f);
-        EXPECT_EQ(s.world.find("mopo"), nullptr) << bike;
-        EXPECT_TRUE(s.log.calls.empty());
+        ASSERT_NE(s.world.find("mopo"), nullptr) << bike;
+        EXPECT_NE(s.bike().transform().find(std::string(kBikeModelTable[0].resource) + " model"), nullptr);
+        EXPECT_EQ(s.spawner->moponumero, 0);
     }
     SpawnScene garage(false);
     garage.start();

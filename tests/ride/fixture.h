@@ -28,6 +28,11 @@ struct RideScene : HeadlessGame {
     BikeControl& bike() { return world.require("mopo").requireComponent<BikeControl>(); }
     Input& input() { return *world.system<Input>(); }
     void run(float seconds) { world.advance(seconds); }
+    /// Rides on until the scene takes input: its objects started and their deferred set-ups ran.
+    void settle() {
+        for (int frames = 0; !world.acceptsInput() && frames < 600; ++frames)
+            world.frame(1.0f / 60.0f);
+    }
 };
 
 } // namespace ks::test

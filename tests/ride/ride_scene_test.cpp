@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "fixture.h"
 #include "game/bike/camera/BikeCamera.h"
+#include "tests/support/log_capture.h"
 
 namespace ks {
 namespace {
@@ -99,6 +100,7 @@ TEST(RideScene, KeysPressTheControls) {
     for (Case c : {Case{Key::Right, kGas}, Case{Key::D, kGas}, Case{Key::Left, kBrake}, Case{Key::A, kBrake},
                    Case{Key::Up, kLean}, Case{Key::W, kLean}}) {
         RideScene s;
+        s.settle();
         s.input().keyDown(c.key);
         s.world.frame(1.0f / 60.0f);
         EXPECT_EQ(c.input.read(s.bike()), c.input.down) << keyName(c.key) << " down";
@@ -110,6 +112,7 @@ TEST(RideScene, KeysPressTheControls) {
 
 TEST(RideScene, ControlStaysHeldUntilItsLastKeyIsUp) {
     RideScene s;
+    s.settle();
     s.input().keyDown(Key::D);
     s.input().keyDown(Key::Right);
     s.world.frame(1.0f / 60.0f);
@@ -119,6 +122,37 @@ TEST(RideScene, ControlStaysHeldUntilItsLastKeyIsUp) {
     s.input().keyUp(Key::Right);
     s.world.frame(1.0f / 60.0f);
     EXPECT_EQ(s.bike().accelFwd, 0.0f);
+}
+
+TEST(RideScene, AKeyBeforeTheBikeHasStartedWaitsForIt) {
+    RideScene s; // its first frame built the bike, whose components start in the next one
+    EXPECT_FALSE(s.world.acceptsInput());
+    test::LogCapture log;
+    s.input().keyDown(Key::Right);
+    s.world.frame(1.0f / 60.0f);
+    EXPECT_TRUE(s.world.acceptsInput());
+    EXPECT_EQ(s.bike().accelFwd, 0.0f);
+    s.world.frame(1.0f / 60.0f);
+    EXPECT_EQ(s.bike().accelFwd, 1.0f) << "the key was held back, not lost";
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
+// A respawn replaces the bike at once: a control in the same frame reaches the new bike, never the
+// dying one.
+TEST(RideScene, ARespawnLeavesNoWindowForAControlOnTheDyingBike) {
+    RideScene s;
+    s.settle();
+    test::LogCapture log;
+    BikeControl* old = &s.bike();
+    ASSERT_TRUE(s.world.require("bikespawn").sendMessage("restartmopo"));
+    s.input().keyDown(Key::Right);
+    s.world.frame(1.0f / 60.0f);
+    BikeControl& fresh = s.bike();
+    EXPECT_NE(&fresh, old);
+    EXPECT_EQ(fresh.accelFwd, 1.0f);
+    s.run(2.0f);
+    EXPECT_GT(s.bike().speed, 1.0f) << "the new bike rides on the held key";
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
 
 TEST(RideScene, ButtonKeysClickOncePerPress) {

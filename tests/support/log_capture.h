@@ -1,11 +1,13 @@
 #pragma once
-// Collects the warnings the engine logs while it lives, so a test can check a bad input was reported.
+// Collects the warnings and errors the engine logs while it lives, so a test can check a bad input was
+// reported, or that a run logged no failure at all.
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ks::test {
 
@@ -14,10 +16,12 @@ public:
     LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256)) {
         sink_->set_pattern("%v");
         spdlog::default_logger()->sinks().push_back(sink_);
+        spdlog::default_logger()->sinks().push_back(errors_);
     }
     ~LogCapture() {
         auto& sinks = spdlog::default_logger()->sinks();
         sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
+        sinks.erase(std::remove(sinks.begin(), sinks.end(), errors_), sinks.end());
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -30,8 +34,17 @@ public:
         }));
     }
 
+    /// Every line logged at error level so far (failed hooks, failed routines, failed saves).
+    std::vector<std::string> errors() const { return errors_->last_formatted(); }
+
 private:
     std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
+    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> errors_ = [] {
+        auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+        sink->set_pattern("%v");
+        sink->set_level(spdlog::level::err);
+        return sink;
+    }();
 };
 
 } // namespace ks::test

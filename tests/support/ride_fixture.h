@@ -124,6 +124,13 @@ struct RideScene {
             world.frame(World::kFixedStep);
     }
     void frame() { world.frame(World::kFixedStep); }
+    /// Frames until the scene takes input: its objects started and the bike's deferred set-up ran.
+    void settle() {
+        int frames = 0;
+        do
+            frame();
+        while (!world.acceptsInput() && ++frames < 600);
+    }
 
     void pressEscape() {
         input->keyDown(Key::Escape);

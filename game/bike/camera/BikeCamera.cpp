@@ -12,6 +12,7 @@
 #include "game/bike/drive/BikeControl.h"
 #include "game/bike/effects/PoliceLights.h"
 #include "game/common/number_format.h"
+#include "game/common/saved_index.h"
 
 namespace ks {
 
@@ -104,10 +105,18 @@ void BikeCamera::checkpauke() {
 
 // The index runs one past the last view before it wraps, as the saved views always have.
 void BikeCamera::CameraSwitch() {
-    ++Switch;
-    if (Switch > static_cast<int>(cameraSwitchView.size()))
-        Switch = 0;
+    Switch = Switch < viewCount() ? Switch + 1 : 0;
     world().prefs().setInt("Switch", Switch);
+}
+
+int BikeCamera::viewCount() const {
+    return static_cast<int>(cameraSwitchView.size());
+}
+
+// An index saved with another bike's views may lie beyond this one's and wraps at the next click; a
+// negative one is no view at all.
+void BikeCamera::readSwitch() {
+    Switch = savedIndex(world().prefs(), "Switch", 0, std::numeric_limits<int>::max(), 0);
 }
 
 void BikeCamera::PoliceLightSwitch() {
@@ -157,13 +166,13 @@ float BikeCamera::fieldOfViewFor(float speed) {
 
 Routine BikeCamera::findparts() {
     co_await wait(1.0f);
-    Switch = world().prefs().getInt("Switch");
+    readSwitch();
 }
 
 // Without a bike the binding made before stays.
 Routine BikeCamera::rebind() {
     co_await wait(1.0f);
-    Switch = world().prefs().getInt("Switch");
+    readSwitch();
     if (Object* bike = world().find("mopo"))
         bind(*bike);
 }

@@ -83,6 +83,8 @@ public:
 private:
     Routine findparts();
     Routine rebind();
+    int viewCount() const;
+    void readSwitch();
     void bind(Object& bike);
     void coolDownRest();
     void drawGauges();

@@ -189,8 +189,7 @@ void BikeControl::playSound(const char* method) {
 
 void BikeControl::payCoins(int amount) {
     PreferenceStore& prefs = world().prefs();
-    coins = addClamped(prefs.getInt("coins"), amount); // others may have paid in since the last read
-    prefs.setInt("coins", coins);
+    coins = addToSaved(prefs, "coins", amount); // others may have paid in since the last read
 }
 
 void BikeControl::coinPopup(const char* method, float amount) {

@@ -11,6 +11,7 @@
 #include "game/bike/drive/BikeControl.h"
 #include "game/bike/drive/bike_math.h"
 #include "game/common/keys.h"
+#include "game/common/ranges.h"
 #include "game/common/saved_index.h"
 #include "game/common/saved_values.h"
 
@@ -44,7 +45,8 @@ Object& modelPart(const Handle<Object>& part, const std::string& bike, const cha
 
 void BikeControl::buildWheels() {
     mopo = savedBike(world().prefs()).value_or(0); // a bike out of range rides as bike 0
-    int suspension = world().prefs().getInt(keys::upgrade(mopo, keys::Upgrade::Suspension));
+    int suspension =
+        savedIndex(world().prefs(), keys::upgrade(mopo, keys::Upgrade::Suspension), 0, kUpgradeLevels, 0);
     ConnectWheel& c = bikeWheels.wheels;
     wheels[0] = SetWheelComponent(modelPart(c.wheelFront, name(), "front wheel"),
                                   modelPart(c.AxleFront, name(), "front axle"), false,

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/bike/names.h"
 #include "game/common/number_format.h"
+#include "game/common/saved_values.h"
 
 namespace ks {
 
@@ -61,8 +62,7 @@ void taillight::dropUnderGround() {
 }
 
 void taillight::payCoins() {
-    coins = world().prefs().getInt("coins") + kPayout;
-    world().prefs().setInt("coins", coins);
+    coins = addToSaved(world().prefs(), "coins", kPayout);
     world().require("coins").requireComponent<Text>().text = formatNumber(coins, "#");
 }
 
@@ -73,8 +73,7 @@ void taillight::showPopup() {
 }
 
 void taillight::countLight() {
-    howmany = world().prefs().getInt("taillight") + 1;
-    world().prefs().setInt("taillight", howmany);
+    howmany = addToSaved(world().prefs(), "taillight", 1);
 }
 
 } // namespace ks

@@ -14,6 +14,7 @@
 #include "game/bike/names.h"
 #include "game/bike/sound/sound1.h"
 #include "game/bike/sound/turbosound.h"
+#include "game/common/saved_values.h"
 
 namespace ks {
 
@@ -42,13 +43,6 @@ const RunEnd* runEndFor(int isgoal) {
         if (end.isgoal == isgoal)
             return &end;
     return nullptr;
-}
-
-// "maa" and "coins" come from the saved game and may hold anything: the sum stays within an int.
-int addCoins(int balance, std::int64_t reward) {
-    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-    return static_cast<int>(std::clamp(static_cast<std::int64_t>(balance) + reward, kMin, kMax));
 }
 
 void setVolume(World& world, std::string_view object, float volume) {
@@ -178,9 +172,9 @@ void BikeAnimation::endOfRun() {
     showMenu();
     world().require("menurestarttext").requireComponent<Text>().text = end->label;
     PreferenceStore& prefs = world().prefs();
-    std::int64_t reward = static_cast<std::int64_t>(prefs.getInt("maa")) * end->coinsPerMaa + end->fixedCoins;
-    coins = addCoins(prefs.getInt("coins"), reward);
-    prefs.setInt("coins", coins);
+    // "maa" comes from the saved game and may hold anything; the product fits 64 bits, the sum is clamped.
+    long long reward = static_cast<long long>(prefs.getInt("maa")) * end->coinsPerMaa + end->fixedCoins;
+    coins = addToSaved(prefs, "coins", reward);
 }
 
 void BikeAnimation::countToMenu() {

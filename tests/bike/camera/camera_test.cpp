@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 
 #include <cmath>
 
@@ -207,6 +208,8 @@ TEST(BikeCamera, ReadsTheSavedUnitsAtStartAndTheSavedViewASecondLater) {
     CameraScene s;
     s.world.prefs().setInt("ismails", 1);
     s.world.prefs().setInt("Switch", 1);
+    Object& view = s.world.create("view");
+    s.bike->bikeSetting.cameraSwitchView = {view, view};
     s.bind();
     s.bike->speed = 99.0f;
     s.frame();
@@ -234,6 +237,25 @@ TEST(BikeCamera, CameraSwitchRunsOnePastTheLastViewAndIsSaved) {
             EXPECT_EQ(s.world.prefs().getInt("Switch"), expected);
             EXPECT_TRUE(s.world.prefs().hasKey("Switch"));
         }
+    }
+}
+
+TEST(BikeCamera, ASavedViewOutsideTheViewsWrapsAtTheNextClickAndNeverOverflows) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int saved, read, clicked;
+    } cases[] = {{3, 3, 0}, {kMax, kMax, 0}, {-1, 0, 1}, {std::numeric_limits<int>::min(), 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        CameraScene s;
+        Object& view = s.world.create("view");
+        s.bike->bikeSetting.cameraSwitchView = {view, view};
+        s.world.prefs().setInt("Switch", c.saved);
+        s.bind();
+        s.world.advance(1.05f);
+        EXPECT_EQ(s.camera->Switch, c.read);
+        s.camera->CameraSwitch();
+        EXPECT_EQ(s.world.prefs().getInt("Switch"), c.clicked);
     }
 }
 
