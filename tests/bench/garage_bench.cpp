@@ -11,6 +11,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/common/ranges.h"
 #include "game/garage/showroom/rendercamera.h"
+#include "tests/bench/bench_window.h"
 
 namespace ks {
 namespace {
@@ -38,16 +39,9 @@ void BM_NextBike(benchmark::State& state) {
 BENCHMARK(BM_NextBike)->Unit(benchmark::kMillisecond);
 
 void BM_GarageFrame(benchmark::State& state) {
-    std::string why;
-    std::unique_ptr<Window> window;
-    if (displayAvailable(why))
-        window = Window::open({1280, 720, "garage bench", true, false}, why);
-    if (!window) {
-        std::string message = "needs a display, e.g. xvfb-run -a: ";
-        message += why;
-        state.SkipWithError(message.c_str());
+    std::unique_ptr<Window> window = bench::openWindowOrSkip(state, "garage bench");
+    if (!window)
         return;
-    }
     World world;
     world.addSystem(std::make_unique<Input>()).setScreen(1280, 720, 96.0f);
     world.addSystem(std::make_unique<UiSystem>());

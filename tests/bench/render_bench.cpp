@@ -13,22 +13,16 @@
 #include "engine/render/render_queue.h"
 #include "engine/render/window.h"
 #include "engine/ui/ui_system.h"
+#include "tests/bench/bench_window.h"
 #include "tests/support/demo/demo.h"
 
 namespace ks {
 namespace {
 
 void BM_DemoSceneFrame(benchmark::State& state) {
-    std::string why;
-    std::unique_ptr<Window> window;
-    if (displayAvailable(why))
-        window = Window::open({1280, 720, "render bench", true, false}, why);
-    if (!window) {
-        std::string message = "needs a display, e.g. xvfb-run -a: ";
-        message += why;
-        state.SkipWithError(message.c_str());
+    std::unique_ptr<Window> window = bench::openWindowOrSkip(state, "render bench");
+    if (!window)
         return;
-    }
     // The systems of a windowed run that draw: input, the UI (texts, controls) when asked for, the renderer.
     World world;
     world.addSystem(std::make_unique<Input>()).setScreen(1280, 720, 96.0f);

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/window.h"
+#include "tests/bench/bench_window.h"
 #include "tests/support/temp_dir.h"
 
 namespace ks {
@@ -43,15 +44,9 @@ app::Options rideOptions(const test::TempDir& dir) {
 }
 
 void BM_RideSceneWindowFrame(benchmark::State& state) {
-    std::string why;
-    std::unique_ptr<Window> window;
-    if (displayAvailable(why))
-        window = Window::open({1280, 720, "ride bench", true, false}, why);
-    if (!window) {
-        std::string message = "needs a display, e.g. xvfb-run -a: " + why;
-        state.SkipWithError(message.c_str());
+    std::unique_ptr<Window> window = bench::openWindowOrSkip(state, "ride bench");
+    if (!window)
         return;
-    }
     test::TempDir dir;
     app::Options options = rideOptions(dir);
     app::Backends backends;
