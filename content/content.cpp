@@ -3,6 +3,7 @@
 #include "content/bikes/bike_model.h"
 #include "content/effects/effects.h"
 #include "content/modes/drag/drag_templates.h"
+#include "content/modes/mode_courses.h"
 #include "content/ride/ride_scene.h"
 #include "content/ride/ride_spawner.h"
 #include "content/rider/rider_templates.h"
@@ -17,6 +18,7 @@ void registerAll(World& world) {
     registerSpawnerTemplates(world);
     registerBikeModels(world, paint);
     registerDragTemplates(world, paint);
+    registerModeTemplates(world);
     registerRiderTemplates(world);
     registerEffects(world);
 }

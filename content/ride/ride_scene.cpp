@@ -4,6 +4,7 @@
 #include "content/common/shape.h"
 #include "content/content.h"
 #include "content/modes/drag/drag_heat.h"
+#include "content/modes/mode_courses.h"
 #include "content/ride/ride_course_features.h"
 #include "content/ride/ride_hud.h"
 #include "content/ride/ride_sounds.h"
@@ -126,6 +127,7 @@ void buildRide(World& world, RideAssets& assets) {
     place(world, "spawnplace", nullptr, Vec3(0, restingHeight(bikeModels()[0]), 0));
     addBikeCamera(camera, gauges);
     addDragHeat(world, *assets.paint);
+    addModeCourse(world);
 }
 
 } // namespace

@@ -19,6 +19,9 @@ inline constexpr std::string_view kClock = "timeattacktext";
 inline constexpr std::string_view kGameMenu = "gamemenu";
 inline constexpr std::string_view kSound1 = "sound1";
 inline constexpr std::string_view kFinish = "maali";
+inline constexpr std::string_view kMapwood = "mapwood";
+inline constexpr std::string_view kGhost = "ghost";
+inline constexpr std::string_view kLapRecord = "lap record";
 
 // Components of other folders.
 inline constexpr std::string_view kBikeControl = "BikeControl";
@@ -31,6 +34,7 @@ inline constexpr std::string_view kRestartmopo = "restartmopo";
 inline constexpr std::string_view kCreateEnemyExplosion = "createenemyexplosion";
 inline constexpr std::string_view kAlko1 = "alko1";
 inline constexpr std::string_view kStomp = "soitastomp";
+inline constexpr std::string_view kRecordCheer = "soitaennatys";
 
 // Methods the modes offer: the bike's finish trigger and the ride menu's controls call them.
 inline constexpr std::string_view kItsemaaliin = "itsemaaliin";
