@@ -1,5 +1,6 @@
 // A minute of riding, headless and as fast as it goes: the kickstand binary from start to exit with the gas
-// held and the rider leaning back. Real time is 60 s, so 120 ms is 500 times faster than real time.
+// held and the rider leaning back, on the plain course and on the time-attack track (its gates, its
+// sampler and its ghost). Real time is 60 s, so 120 ms is 500 times faster than real time.
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -11,7 +12,7 @@
 
 namespace {
 
-int ride(const std::filesystem::path& dir) {
+int ride(const std::filesystem::path& dir, const char* maa) {
     std::vector<std::string> args = {KS_KICKSTAND,
                                      "--headless",
                                      "--fast",
@@ -25,6 +26,8 @@ int ride(const std::filesystem::path& dir) {
                                      "int:arvospeed=150",
                                      "--set",
                                      "int:arvoacc=60",
+                                     "--set",
+                                     maa,
                                      "--script",
                                      (dir / "ride.txt").string(),
                                      "--data-dir",
@@ -33,17 +36,26 @@ int ride(const std::filesystem::path& dir) {
     return pid < 0 ? -1 : ks::test::waitForExit(pid);
 }
 
-void BM_RideAMinuteHeadless(benchmark::State& state) {
+void rideAMinute(benchmark::State& state, const char* maa) {
     std::string pattern = (std::filesystem::temp_directory_path() / "ks-ride-bench-XXXXXX").string();
     std::filesystem::path dir = mkdtemp(pattern.data());
     std::ofstream(dir / "ride.txt") << "0.1 press Gas\n0.1 press shiftbutton\n";
     for (auto _ : state)
-        if (ride(dir) != 0) {
+        if (ride(dir, maa) != 0) {
             state.SkipWithError("kickstand did not exit with 0");
             break;
         }
     std::filesystem::remove_all(dir);
 }
+void BM_RideAMinuteHeadless(benchmark::State& state) {
+    rideAMinute(state, "int:maa=999");
+}
 BENCHMARK(BM_RideAMinuteHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TimeAttackMinuteHeadless(benchmark::State& state) {
+    // Laps of the track with a ghost: the second lap on replays the first.
+    rideAMinute(state, "int:maa=1");
+}
+BENCHMARK(BM_TimeAttackMinuteHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
