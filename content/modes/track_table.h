@@ -14,10 +14,11 @@ struct TrackEntry {
     ModeCourse course;
 };
 
-inline constexpr std::array<TrackEntry, 3> kTracks{{
+inline constexpr std::array<TrackEntry, 4> kTracks{{
     {0, "Town", 0, ModeCourse::DailyEvent},
     {1, "Time attack", 10000, ModeCourse::TimeAttack},
     {2, "Wheelie challenge", 15000, ModeCourse::WheelieChallenge},
+    {3, "Sprint", 20000, ModeCourse::TimedChallenge},
 }};
 
 } // namespace ks::content
