@@ -106,7 +106,7 @@ RideGauges addGauges(World& world, Transform& canvas) {
     // The player's name, the lap record and the ride clock.
     uiLabel(world, "name2", canvas, kTopRight, Vec2(-160, -120), Vec2(300, 40), 26);
     uiLabel(world, "lap record", canvas, kTopRight, Vec2(-160, -160), Vec2(300, 40), 24);
-    uiLabel(world, "timeattacktext", canvas, kTop, Vec2(0, -120), Vec2(400, 50), 36);
+    uiLabel(world, "timeattacktext", canvas, kTop, Vec2(0, -120), Vec2(760, 50), 36);
     // The coin counter, rewritten by whatever pays during the ride (the tail light).
     uiLabel(world, "coins", canvas, kTopRight, Vec2(-160, -200), Vec2(300, 40), 26);
     // Where the pop-ups of the launch verdicts appear.

@@ -46,7 +46,7 @@ Object& addTarget(World& world) {
 void addPointer(World& world) {
     Transform& camera = world.require(n::kMainCamera).transform();
     auto paint = Material::create("challengearrow", Vec4(1.0f, 0.85f, 0.1f, 1));
-    Object& arrow = place(world, std::string(n::kChallengeArrow), &camera, Vec3(0, 1.4f, 6.0f));
+    Object& arrow = place(world, std::string(n::kChallengeArrow), &camera, Vec3(2.0f, 0.3f, 6.0f));
     shape(world, "arrowshaft", primitives::box(Vec3(0.12f, 0.12f, 0.9f)), paint, &arrow.transform(), Vec3(0));
     shape(world, "arrowhead", primitives::box(Vec3(0.36f, 0.12f, 0.3f)), paint, &arrow.transform(),
           Vec3(0, 0, 0.5f), Vec3(0, 45, 0));
