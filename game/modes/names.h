@@ -31,6 +31,7 @@ inline constexpr std::string_view kChallengeArrow = "challengearrow";
 // Components of other folders.
 inline constexpr std::string_view kBikeControl = "BikeControl";
 inline constexpr std::string_view kBikespawnClass = "bikespawn";
+inline constexpr std::string_view kRestartClass = "restart";
 inline constexpr std::string_view kPopup = "coinprefab";
 inline constexpr std::string_view kSoundBoard = "sound1";
 

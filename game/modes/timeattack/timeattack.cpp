@@ -122,7 +122,7 @@ void timeattack::describe(Describe<timeattack>& d) {
         .field("running", &timeattack::running)
         .field("maa", &timeattack::maa)
         .field("laskurii", &timeattack::laskurii)
-        .field("ghostmodel", &timeattack::ghostmodel)
+        .templateName("ghostmodel", &timeattack::ghostmodel)
         .method("checkpointnow", &timeattack::checkpointnow)
         .method("startrace", &timeattack::startrace)
         .method("startrace2", &timeattack::startrace2)
