@@ -1,97 +1,19 @@
 // The clocked rides through the kickstand binary, each started by its mode number alone.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <unistd.h>
-
-#include "tests/app/process.h"
+#include "tests/modes/ride_run.h"
 
 namespace ks {
 namespace {
 
-namespace fs = std::filesystem;
-using Json = nlohmann::json;
+using Ride = test::RideRun;
+using Json = Ride::Json;
 
-struct Ride {
-    int code = -1;
-    std::string err;
-    std::vector<Json> steps;
-    Json save;
-    Json objects;
-
-    std::string text(const std::string& name) const {
-        for (const Json& o : objects)
-            if (o["name"] == name)
-                for (const Json& c : o["components"])
-                    if (c["class"] == "Text")
-                        return c["fields"]["text"];
-        return "<none>";
-    }
-    bool has(const std::string& name) const {
-        for (const Json& o : objects)
-            if (o["name"] == name)
-                return true;
-        return false;
-    }
-    int count(const std::string& name) const {
-        int n = 0;
-        for (const Json& o : objects)
-            n += o["name"] == name ? 1 : 0;
-        return n;
-    }
-};
-
-/// A ride of mode `maa` with the gas held from 2 s on, watching `watches` and dumping at the end.
+/// A ride of mode `maa` with the gas held from 2 s on.
 Ride ride(const std::string& name, int maa, float seconds, std::vector<std::string> watches = {}) {
-    fs::path dir = fs::temp_directory_path() / ("ks_clocks_" + name + "_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "script.txt") << "2.0 press Gas\n";
-    std::vector<std::string> args = {"--headless",
-                                     "--fast",
-                                     "--scene",
-                                     "ride",
-                                     "--seed",
-                                     "1",
-                                     "--dump",
-                                     "--seconds",
-                                     std::to_string(seconds),
-                                     "--data-dir",
-                                     (dir / "data").string(),
-                                     "--script",
-                                     (dir / "script.txt").string()};
-    for (std::string set : {"int:maa=" + std::to_string(maa), std::string("int:arvospeed=120"),
-                            std::string("int:arvoacc=60"), std::string("int:coins=1000")}) {
-        args.push_back("--set");
-        args.push_back(set);
-    }
-    for (const std::string& w : watches) {
-        args.push_back("--watch");
-        args.push_back(w);
-    }
-    test::Finished f = test::runKickstand(args, dir);
-    Ride r;
-    r.code = f.code;
-    r.err = f.err;
-    std::istringstream lines(f.out);
-    std::string rest;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("{\"", 0) == 0)
-            r.steps.push_back(Json::parse(line));
-        else
-            rest += line + "\n";
-    }
-    auto start = rest.find('{');
-    if (start != std::string::npos) {
-        Json doc = Json::parse(rest.substr(start));
-        r.save = doc["save"];
-        r.objects = doc["objects"];
-    }
-    fs::remove_all(dir);
-    return r;
+    return test::rideRun(
+        name, "2.0 press Gas\n", seconds,
+        {"int:maa=" + std::to_string(maa), "int:arvospeed=120", "int:arvoacc=60", "int:coins=1000"}, watches);
 }
 
 } // namespace
