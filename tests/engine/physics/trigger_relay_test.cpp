@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/trigger_relay.h"
-#include "tests/physics/physics_fixture.h"
+#include "tests/engine/physics/physics_fixture.h"
 #include "tests/support/log_capture.h"
 
 using namespace ks;
