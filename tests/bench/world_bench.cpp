@@ -19,10 +19,27 @@ namespace {
 
 int freeRide(const std::filesystem::path& dir) {
     // Under 70 km/h: the police lets it by, so the whole minute is ridden.
-    std::vector<std::string> args = {KS_KICKSTAND, "--headless", "--fast", "--scene", "ride", "--seconds", "60",
-                                     "--seed", "1", "--set", "int:playerisin=0", "--set", "int:maa=999", "--set",
-                                     "int:arvospeed=60", "--set", "int:arvoacc=60", "--script",
-                                     (dir / "ride.txt").string(), "--data-dir", (dir / "data").string()};
+    std::vector<std::string> args = {KS_KICKSTAND,
+                                     "--headless",
+                                     "--fast",
+                                     "--scene",
+                                     "ride",
+                                     "--seconds",
+                                     "60",
+                                     "--seed",
+                                     "1",
+                                     "--set",
+                                     "int:playerisin=0",
+                                     "--set",
+                                     "int:maa=999",
+                                     "--set",
+                                     "int:arvospeed=60",
+                                     "--set",
+                                     "int:arvoacc=60",
+                                     "--script",
+                                     (dir / "ride.txt").string(),
+                                     "--data-dir",
+                                     (dir / "data").string()};
     pid_t pid = ks::test::startProcess(args, {.out = "/dev/null", .err = "/dev/null"});
     return pid < 0 ? -1 : ks::test::waitForExit(pid);
 }
