@@ -98,6 +98,23 @@ inline constexpr Vec3 kFootPolicePost{1900.0f, 1.0f, 16.0f};
 inline constexpr Vec3 kTurbineAt{250.0f, 0.0f, 45.0f};
 inline constexpr float kTurbineSwitch = 240.0f;
 
+/// Who stands in the bike's lane beyond the course's lava, to be knocked over: the standing figure's
+/// size and colour, its ragdoll template and the sound board's cry for it ("" none).
+struct KnockOverPlace {
+    const char* name;
+    const char* ragdoll;
+    const char* cry;
+    float x;
+    Vec3 size;
+    Vec4 colour;
+};
+inline constexpr std::array<KnockOverPlace, 4> kKnockOvers{{
+    {"walker", "kavelijarigid", "", 1450.0f, {0.45f, 1.75f, 0.3f}, rgb(0.3f, 0.35f, 0.6f)},
+    {"cat", "kissarigid", "soitakissa", 1600.0f, {0.15f, 0.25f, 0.45f}, rgb(0.3f, 0.25f, 0.2f)},
+    {"cyclist", "polkijarigid", "", 1750.0f, {0.3f, 1.7f, 1.4f}, rgb(0.2f, 0.55f, 0.3f)},
+    {"pig", "possurigid", "soitapossu", 2050.0f, {0.45f, 0.5f, 1.0f}, rgb(0.95f, 0.65f, 0.65f)},
+}};
+
 /// One piece of a scenery variant: a box, ball or post at an offset from the segment's start.
 enum class PieceShape { Box, Ball, Post };
 struct ScenerySpot {

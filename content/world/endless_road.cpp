@@ -21,6 +21,7 @@
 #include "game/world/names.h"
 #include "game/world/police/policecar.h"
 #include "game/world/police/tyhmapoliisi.h"
+#include "game/world/props/KnockOverSpot.h"
 #include "game/world/props/animhiastaja.h"
 #include "game/world/props/randomjutut.h"
 #include "game/world/props/stopall.h"
@@ -280,6 +281,24 @@ struct RoadBuilder {
         cop.addComponent<tyhmapoliisi>();
     }
 
+    /// The walker, the cat, the cyclist and the pig standing in the bike's lane.
+    void knockOvers() {
+        for (const KnockOverPlace& k : kKnockOvers) {
+            Object& spot = at(k.name, Vec3(k.x, 0.5f * k.size.y, 0.0f), 90.0f);
+            shape(world, "figure", primitives::box(k.size), a.sceneryLook(k.colour), &spot.transform(),
+                  Vec3(0));
+            auto& box = spot.addComponent<BoxCollider>();
+            box.size = k.size + Vec3(0.5f, 0.5f, 0.5f);
+            box.isTrigger = true;
+            auto& relay = spot.addComponent<TriggerRelay>();
+            relay.who = std::string(world::names::kBike);
+            relay.method = "knockover";
+            auto& knock = spot.addComponent<KnockOverSpot>();
+            knock.ragdoll = k.ragdoll;
+            knock.cry = k.cry;
+        }
+    }
+
     void turbine() {
         Object& tower = at("windturbine", kTurbineAt);
         shape(world, "mast", primitives::cylinder(0.8f, 40.0f, 12), a.white, &tower.transform(),
@@ -313,6 +332,7 @@ Object& buildEndlessRoad(World& world, RoadAssets& assets) {
     b.policeCar();
     b.footPolice();
     b.turbine();
+    b.knockOvers();
     return root;
 }
 

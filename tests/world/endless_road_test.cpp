@@ -80,6 +80,23 @@ TEST(EndlessRoad, TheTownShowsForTheDailyEventAndTheFreeTrackOnly) {
     }
 }
 
+TEST(EndlessRoad, ABikeRidingIntoTheWalkerCatCyclistAndPigKnocksEachOver) {
+    for (const content::KnockOverPlace& k : content::kKnockOvers) {
+        test::FreeRide ride;
+        ride.world.advance(2.0f); // the bike is released
+        ASSERT_NE(ride.world.find(k.name), nullptr) << k.name;
+        Object& bike = ride.world.require("mopo");
+        bike.transform().setPosition(Vec3(k.x - 6.0f, bike.transform().position().y, 0.0f));
+        bike.requireComponent<Rigidbody>().setVelocity({15, 0, 0});
+        ride.world.advance(1.0f);
+        EXPECT_EQ(ride.world.find(k.name), nullptr) << k.name << " was knocked over";
+        ASSERT_NE(ride.world.find(k.ragdoll), nullptr) << k.name;
+        ride.world.advance(4.0f);
+        EXPECT_EQ(ride.world.find(k.ragdoll), nullptr)
+            << k.name << ": the ragdoll is gone after its 201 steps";
+    }
+}
+
 TEST(EndlessRoad, HalfAnHourOfRidingLeavesTheObjectCountBounded) {
     // A bike carried along the road at 30 m/s: the segments, their cars and the groups come and go.
     test::FreeRide ride;

@@ -6,6 +6,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/clip_builder.h"
+#include "game/world/props/KnockOverSpot.h"
 #include "game/world/props/animhiastaja.h"
 #include "game/world/props/randomjutut.h"
 #include "game/world/props/stopall.h"
@@ -140,4 +141,35 @@ TEST(Stopall, TheSceneStartsAtTimeScale1) {
     });
     s.frame();
     EXPECT_FLOAT_EQ(s.world.timeScale(), 1.0f);
+}
+
+TEST(KnockOverSpot, ItsRagdollTakesItsPlaceOnceWithItsCry) {
+    struct Case {
+        const char* cry;
+        int records;
+    };
+    for (Case k : {Case{"soitaennatys", 1}, Case{"", 0}}) {
+        KnockOverSpot* spot = nullptr;
+        WorldFixture s([&](World& w) {
+            w.registerTemplate("ragdoll", [](World& tw) -> Object& { return tw.create("ragdoll"); });
+            Object& o = w.create("walker");
+            o.transform().setPosition({40, 0.9f, 0});
+            o.transform().setEulerAngles({0, 90, 0});
+            spot = &o.addComponent<KnockOverSpot>();
+            spot->ragdoll = "ragdoll";
+            spot->cry = k.cry;
+        });
+        spot->knockover();
+        spot->knockover();
+        s.frame();
+        EXPECT_EQ(s.world.find("walker"), nullptr);
+        int made = 0;
+        for (Object* o : s.world.objects())
+            made += o->name() == "ragdoll";
+        EXPECT_EQ(made, 1) << "knocked over once";
+        Transform& r = s.world.require("ragdoll").transform();
+        EXPECT_EQ(r.position(), Vec3(40, 0.9f, 0));
+        EXPECT_NEAR(r.eulerAngles().y, 90.0f, 1e-3f);
+        EXPECT_EQ(s.board->records, k.records);
+    }
 }
