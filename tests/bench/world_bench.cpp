@@ -1,59 +1,19 @@
 // The ride world's figures: a minute of free ride with its traffic, police and props, headless from
 // start to exit (real time is 60 s: 200 ms is 300 times faster), and one re-plan of the police car's
 // path to a bike on its road network.
-#include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
-
 #include "content/content.h"
 #include "content/data/world_road.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_world.h"
+#include "tests/bench/headless_run.h"
 #include "tests/support/headless_game.h"
-#include "tests/support/process.h"
 
 namespace {
 
-int freeRide(const std::filesystem::path& dir) {
-    // Under 70 km/h: the police lets it by, so the whole minute is ridden.
-    std::vector<std::string> args = {KS_KICKSTAND,
-                                     "--headless",
-                                     "--fast",
-                                     "--scene",
-                                     "ride",
-                                     "--seconds",
-                                     "60",
-                                     "--seed",
-                                     "1",
-                                     "--set",
-                                     "int:playerisin=0",
-                                     "--set",
-                                     "int:maa=999",
-                                     "--set",
-                                     "int:arvospeed=60",
-                                     "--set",
-                                     "int:arvoacc=60",
-                                     "--script",
-                                     (dir / "ride.txt").string(),
-                                     "--data-dir",
-                                     (dir / "data").string()};
-    pid_t pid = ks::test::startProcess(args, {.out = "/dev/null", .err = "/dev/null"});
-    return pid < 0 ? -1 : ks::test::waitForExit(pid);
-}
-
 void BM_FreeRideAMinuteHeadless(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ks-world-bench-XXXXXX").string();
-    std::filesystem::path dir = mkdtemp(pattern.data());
-    std::ofstream(dir / "ride.txt") << "0.5 keydown Right\n";
-    for (auto _ : state)
-        if (freeRide(dir) != 0) {
-            state.SkipWithError("kickstand did not exit with 0");
-            break;
-        }
-    std::filesystem::remove_all(dir);
+    // Under 70 km/h: the police lets it by, so the whole minute is ridden.
+    ks::bench::timeHeadlessRuns(state, "60", "0.5 keydown Right\n",
+                                {"int:playerisin=0", "int:maa=999", "int:arvospeed=60", "int:arvoacc=60"});
 }
 BENCHMARK(BM_FreeRideAMinuteHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
 
