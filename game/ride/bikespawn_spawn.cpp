@@ -65,7 +65,7 @@ void bikespawn::buildBike() {
         showSlowFace();
     handCameraOver();
     changeparts();
-    if (!carbonAt(kSlotCount))
+    if (!carbonAt(kFairingSlot))
         paintSpecial();
     showSticker();
     object().sendMessage("tarratmyohas");
