@@ -280,7 +280,7 @@ void addScoreMenu(World& world, Transform& canvas) {
 /// Where a hidden panel of the menu waits.
 constexpr Vec3 kParked{9990.0f, 0.0f, 0.0f};
 /// Where the fuel controls show, left of the menu's column.
-constexpr Vec2 kFuelAt{-430, 60};
+constexpr Vec2 kFuelAt{-430, 30};
 const Vec4 kDangerRed{0.7f, 0.12f, 0.1f, 0.95f};
 
 // The refill window asks to fill the tank; filling sends it away and shows the gas counter's
@@ -342,6 +342,8 @@ void addDragHeat(World& world, const BikePaint& paint) {
     Transform& canvas = world.require("Canvas").transform();
     addHeatScreen(world, canvas);
     addScoreMenu(world, canvas);
+    // The pause and end menu lies over the race's boards and panels; the loading screen over everything.
+    world.require("gamemenu").transform().setSiblingIndex(canvas.childCount() - 1);
     addRestartControls(world);
     addLoadingScreen(world, canvas);
 }
