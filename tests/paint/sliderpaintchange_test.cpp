@@ -7,12 +7,13 @@
 #include <unistd.h>
 
 #include "engine/core/memory_preferences.h"
+#include "engine/core/world.h"
 #include "engine/prefs/save_game.h"
 #include "engine/ui/text.h"
 #include "game/common/key_table.h"
 #include "game/common/keys.h"
 #include "game/paint/sliderpaintchange.h"
-#include "tests/prefs/temp_dir.h"
+#include "tests/engine/prefs/temp_dir.h"
 
 using namespace ks;
 using namespace ks::keys;
