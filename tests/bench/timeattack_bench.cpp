@@ -4,7 +4,7 @@
 
 #include "engine/prefs/sqlite_preferences.h"
 #include "game/modes/timeattack/timeattack.h"
-#include "tests/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
