@@ -186,7 +186,9 @@ void showoptions2::closeEverything() {
     move(w, {"paintmenu"}, kH2);
     move(w, {"partsmenu", "partsmenu2"}, kH1);
     move(w, {"levelwindow", "levelmenu"}, kH3);
-    league(w).call("closeee");
+    // The league's object comes and goes with the league; without it there is no fill to stop.
+    if (w.find("gamelogic"))
+        league(w).call("closeee");
     move(w, {"fullseriesmenu", "sellmenu"}, kH3);
     move(w, {"dailyrankingmenu"}, kH4);
     backButtons(w, empty, empty);
