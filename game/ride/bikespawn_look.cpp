@@ -1,5 +1,6 @@
 // bikespawn: the saved look on a freshly built bike (parts, carbon, rear wheel, colours, special
 // paint, sticker) and its refit once a replaced bike is gone.
+#include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/common/bike_table.h"
 #include "game/common/keys.h"
