@@ -292,6 +292,33 @@ TEST(PartsShopTest, CarbonFairingsOfTheFramedAndThePanelledModels) {
     }
 }
 
+// The twin-tyred models' extra rim pieces take carbon with the rims and have no plain look to go
+// back to; the disc's bolt (child 0 of each disc variant) is no rim piece.
+TEST(PartsShopTest, TheExtraRimPiecesOfTheTwinTyredModelsTakeCarbon) {
+    for (int bike : {4, 8}) {
+        SCOPED_TRACE(bike);
+        Shop g(owned(bike, 10));
+        g.run(0.2f);
+        Object& hub = g.holder(1).child(4).child(0).object();
+        Object& second = g.world.require("vannekehaetu2");
+        auto before = g.materialOf(second);
+        g.openSlot(1);
+        g.click("buyparts5");
+        EXPECT_EQ(g.materialOf(hub), g.carbon());
+        EXPECT_EQ(g.materialOf(second), g.carbon());
+        g.click("buyparts2");
+        EXPECT_EQ(g.materialOf(second), g.carbon()) << "no plain material is set on it";
+        EXPECT_NE(before, g.carbon());
+        g.click("slotbutton2");
+        g.click("buyparts5");
+        for (int v = 0; v < 5; ++v) {
+            EXPECT_EQ(g.materialOf(g.holder(4).child(v).child(1).object()), g.carbon()) << v;
+            EXPECT_NE(g.materialOf(g.holder(4).child(v).child(0).object()), g.carbon()) << v;
+        }
+        EXPECT_EQ(g.materialOf(g.holder(2).child(4).child(0).object()), g.carbon());
+    }
+}
+
 TEST(PartsShopTest, EveryVariantHasADescriptionAndDotsBreakLines) {
     Shop g(owned(0, 10));
     g.click("openpartsmenu");
