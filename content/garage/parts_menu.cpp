@@ -51,11 +51,11 @@ void slotButtons(World& world, Transform& menu) {
 
 // White faces: the shop tints them yellow and green.
 void variantPicker(World& world, Transform& c) {
-    anchor(world, "menuparent2", c, kPickerPlace);
-    Object& picker = hiddenPanel(world, "partsmenu2", c, kPickerPlace, kHidden);
+    anchor(world, garage::kPickerPlace, c, kPickerPlace);
+    Object& picker = hiddenPanel(world, garage::kPicker, c, kPickerPlace, kHidden);
     for (int v = 1; v <= kVariantCount; ++v) {
         Object& b =
-            garageButton(world, "buyparts" + std::to_string(v), picker.transform(),
+            garageButton(world, std::string(garage::kVariantButton) + std::to_string(v), picker.transform(),
                          {Vec2(0, 0.5f), Vec2(52.0f + 94.0f * static_cast<float>(v - 1), 0), Vec2(84, 50)},
                          std::to_string(v), UiCall{}, Vec4(1));
         setCaption(b, 26, Vec4(0.1f, 0.1f, 0.1f, 1));
@@ -68,7 +68,7 @@ void variantPicker(World& world, Transform& c) {
 }
 
 void descriptions(World& world, Transform& c) {
-    auto& info = world.create("partsinfoo", &c).addComponent<partsinfoo>();
+    auto& info = world.create(std::string(garage::kPartsInfo), &c).addComponent<partsinfoo>();
     for (int s = 1; s <= kSlotCount; ++s)
         info.partsinfo[static_cast<std::size_t>(s - 1)] = partDescriptions(s);
 }
@@ -79,7 +79,8 @@ void addPartsMenus(World& world, Transform& c, const BikePaint& paint) {
     anchor(world, "menuparent", c, kMenuPlace);
     Object& p = hiddenPanel(world, "partsmenu", c, kMenuPlace, kHidden, "Parts");
     slotButtons(world, p.transform());
-    garageLabel(world, "partinfotext", p.transform(), {kCentre, Vec2(-60, -70), Vec2(330, 100)}, 17, "");
+    garageLabel(world, garage::kPartInfoText, p.transform(), {kCentre, Vec2(-60, -70), Vec2(330, 100)}, 17,
+                "");
     Object& buy = garageButton(world, garage::kPartsButton, p.transform(),
                                {Vec2(1, 0), Vec2(-70, 48), Vec2(120, 56)}, "Buy", UiCall{}, kGo);
     garageLabel(world, "price", buy.transform(), {kCentre, Vec2(0, 40), Vec2(120, 24)}, 18, "0", kGold);

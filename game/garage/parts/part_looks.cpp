@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/common/part_slots.h"
+#include "game/garage/names.h"
 
 namespace ks {
 
@@ -131,7 +132,7 @@ void showSlotLook(World& world, int bike, int slot, int variant, const PartMater
 }
 
 void alignToRearWheel(World& world, std::initializer_list<std::string_view> names) {
-    float x = world.require("takarenkaanpaikka").transform().position().x;
+    float x = world.require(garage::kRearWheelPlace).transform().position().x;
     for (std::string_view name : names) {
         Transform& t = world.require(name).transform();
         Vec3 at = t.position();

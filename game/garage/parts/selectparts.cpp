@@ -58,10 +58,10 @@ void selectparts::showparts2() {
 }
 
 void selectparts::tellpartsinfo() {
-    Text& info = world().require("partinfotext").requireComponent<Text>();
+    Text& info = world().require(garage::kPartInfoText).requireComponent<Text>();
     if (selectedpartis >= 0 && selectedpartis <= 17)
         info.text = world()
-                        .require("partsinfoo")
+                        .require(garage::kPartsInfo)
                         .requireComponent<partsinfoo>()
                         .description(selectedpartis + 1, number);
     std::replace(info.text.begin(), info.text.end(), '.', '\n');

@@ -27,14 +27,16 @@ void showpartsselect::selectpartss() {
         return;
     }
     World& w = world();
-    Transform& picker = w.require("partsmenu2").transform();
-    picker.setLocalPosition(w.require("menuparent2").transform().localPosition());
+    Transform& picker = w.require(garage::kPicker).transform();
+    picker.setLocalPosition(w.require(garage::kPickerPlace).transform().localPosition());
     for (int n = 1; n <= kVariantCount; ++n)
-        w.require("buyparts" + std::to_string(n)).requireComponent<selectparts>().selectedpartis = parttypeis;
+        w.require(std::string(garage::kVariantButton) + std::to_string(n))
+            .requireComponent<selectparts>()
+            .selectedpartis = parttypeis;
     auto& buy = w.require(garage::kPartsButton).requireComponent<saveparts>();
     buy.selectedpartstype = parttypeis;
     buy.selectedpartsnumber = 0;
-    garage::setText(w, "partinfotext", "");
+    garage::setText(w, garage::kPartInfoText, "");
     openpartss();
 }
 

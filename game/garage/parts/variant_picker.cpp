@@ -6,15 +6,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/common/part_slots.h"
+#include "game/garage/names.h"
 
 namespace ks::picker {
 
 namespace {
 
-constexpr std::string_view kPicker = "partsmenu2";
-
 Object& buttonOf(World& world, int variant) {
-    return world.require(kPicker).transform().child(variant - 1).object();
+    return world.require(garage::kPicker).transform().child(variant - 1).object();
 }
 
 void setEnabled(World& world, int variant, bool on) {
