@@ -342,3 +342,44 @@ TEST(PartsShopTest, EveryVariantHasADescriptionAndDotsBreakLines) {
     button.tellpartsinfo();
     EXPECT_EQ(g.text("partinfotext"), "Two sentences\n With 1\n5 dots\n");
 }
+
+// The two operations only scene controls may call, on the named objects they need added to the scene.
+TEST(PartsShopTest, TheNamedObjectPreviewAndThePipeFitting) {
+    Shop g(owned(0, 10));
+    auto holder = [&](const std::string& name, int children) -> Transform& {
+        Object& o = g.world.create(name);
+        for (int i = 0; i < children; ++i)
+            g.world.create("c" + std::to_string(i), &o.transform()).setActive(i == 0);
+        return o.transform();
+    };
+    Transform& pipe = holder("putkenpaikka1", 5);
+    Transform& back = holder("WheelBack1", 6);
+    Transform& front = holder("WheelFront1", 5);
+    Transform& turbo = holder("turbonpaikka", 2);
+    holder("takahamppi", 0).setPosition(Vec3(7, 1, 2));
+    pipe.child(3).object().setActive(true);
+    auto& button = g.world.require("buyparts3").requireComponent<selectparts>();
+    auto shown = [](Transform& t) {
+        std::string s;
+        for (int i = 0; i < t.childCount(); ++i)
+            s += t.child(i).object().activeSelf() ? '1' : '0';
+        return s;
+    };
+    button.selectedpartis = 1;
+    button.showparts();
+    EXPECT_EQ(shown(pipe), "00100");
+    button.selectedpartis = 4;
+    button.showparts();
+    EXPECT_EQ(shown(turbo), "01");
+    button.selectedpartis = 9;
+    button.showparts();
+    EXPECT_EQ(shown(back), "100100") << "child 0 of the back wheel is left alone";
+    EXPECT_EQ(shown(front), "00100");
+    float x = g.world.require("takarenkaanpaikka").transform().position().x;
+    EXPECT_FLOAT_EQ(back.position().x, x);
+
+    g.buy().loadparts();
+    EXPECT_EQ(shown(pipe), "10000");
+    EXPECT_FLOAT_EQ(g.world.require("takahamppi").transform().position().x, x);
+    EXPECT_FLOAT_EQ(g.world.require("takahamppi").transform().position().y, 1);
+}
