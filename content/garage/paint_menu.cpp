@@ -56,8 +56,8 @@ Object& swatch(World& world, const std::string& name, Transform& panel, Vec2 at,
 /// A captioned button of the swatch rows.
 void smallButton(World& world, std::string_view name, Transform& panel, Vec2 at, std::string caption,
                  const std::string& method) {
-    Object& b = garageButton(world, name, panel, {kTop, at, Vec2(64, 30)}, std::move(caption), onEditor(method),
-                             kButton);
+    Object& b = garageButton(world, name, panel, {kTop, at, Vec2(64, 30)}, std::move(caption),
+                             onEditor(method), kButton);
     b.transform().find("label")->object().requireComponent<Text>().fontSize = 17;
 }
 
@@ -78,7 +78,8 @@ void surfaceButtons(World& world, Transform& panel) {
                                  onEditor(e.method), kWhite);
         b.getComponent<Image>()->sprite = nullptr;
         // The editor starts with the chassis chosen.
-        b.getComponent<Image>()->colour = std::string_view(e.name) == "selectchassispaint" ? kSelected : kUnselected;
+        b.getComponent<Image>()->colour =
+            std::string_view(e.name) == "selectchassispaint" ? kSelected : kUnselected;
         Text& label = b.transform().find("label")->object().requireComponent<Text>();
         label.colour = kInk;
         label.fontSize = 18;
@@ -90,7 +91,8 @@ void specialPaintButtons(World& world, Transform& panel, const BikePaint& paint)
     smallButton(world, "plainpaint", panel, Vec2(-196, -115), "Plain", "ispaint0");
     for (int n = 1; n <= kSpecialPaintCount; ++n) {
         int row = (n - 1) / 8, column = (n - 1) % 8;
-        Vec2 at(kFirstSwatch + kSwatchStep * static_cast<float>(column), -115.0f - 36.0f * static_cast<float>(row));
+        Vec2 at(kFirstSwatch + kSwatchStep * static_cast<float>(column),
+                -115.0f - 36.0f * static_cast<float>(row));
         swatch(world, paintButtonName(n), panel, at, *paint.special[static_cast<std::size_t>(n - 1)],
                "ispaint" + std::to_string(n));
     }
@@ -126,10 +128,12 @@ void buildPaintMenu(World& world, Transform& c, const BikePaint& paint) {
     p.transform().setLocalPosition(kHidden);
     garageLabel(world, "title", p.transform(), {kTop, Vec2(0, -24), Vec2(kMenuPlace.size.x, 40)}, 26, "Paint",
                 kGold);
-    Object& save = garageButton(world, garage::kPaintButton, p.transform(), {Vec2(0.5f, 0), Vec2(0, 40), Vec2(200, 56)},
-                                "Save", onEditor("savecolor"), kGo);
+    Object& save =
+        garageButton(world, garage::kPaintButton, p.transform(), {Vec2(0.5f, 0), Vec2(0, 40), Vec2(200, 56)},
+                     "Save", onEditor("savecolor"), kGo);
     // Child 1 of the save button: the palette painter's total.
-    garageLabel(world, "palettetotal", save.transform(), {kCentre, Vec2(0, -40), Vec2(200, 30)}, 18, "0", kGold)
+    garageLabel(world, "palettetotal", save.transform(), {kCentre, Vec2(0, -40), Vec2(200, 30)}, 18, "0",
+                kGold)
         .object()
         .setActive(false);
     auto& editor = save.addComponent<sliderpaintchange>();
@@ -149,13 +153,14 @@ void buildSliderPanel(World& world, Object& camera) {
     canvas.referenceResolution = Vec2(1280, 720);
     canvas.matchWidthOrHeight = 0.5f;
     canvas.sortOrder = 1;
-    Object& box = garagePanel(world, "sliderbox", panel.transform(), {Vec2(0, 0), Vec2(210, 190), Vec2(380, 150)},
-                              kPanel);
+    Object& box = garagePanel(world, "sliderbox", panel.transform(),
+                              {Vec2(0, 0), Vec2(210, 190), Vec2(380, 150)}, kPanel);
     struct Channel {
         const char* caption;
         Vec4 fill;
     };
-    const Channel channels[] = {{"Red", rgb(0.9f, 0.15f, 0.1f)}, {"Blue", rgb(0.15f, 0.3f, 0.95f)},
+    const Channel channels[] = {{"Red", rgb(0.9f, 0.15f, 0.1f)},
+                                {"Blue", rgb(0.15f, 0.3f, 0.95f)},
                                 {"Green", rgb(0.15f, 0.8f, 0.2f)}};
     for (int i = 0; i < 3; ++i) {
         Slider& s = barSlider(world, paint::kSliders[i], box.transform(),

@@ -28,7 +28,8 @@ float savedComponent(const PreferenceStore& prefs, int bike, keys::Surface surfa
 
 Vec4 savedColour(const PreferenceStore& prefs, int bike, keys::Surface surface) {
     auto c = [&](int component) {
-        return forDisplay(savedComponent(prefs, bike, surface, component), keys::colour(bike, surface, component));
+        return forDisplay(savedComponent(prefs, bike, surface, component),
+                          keys::colour(bike, surface, component));
     };
     // Saved as red, blue, green; read in the order 1, 3, 2.
     float red = c(1), green = c(3), blue = c(2);
@@ -51,7 +52,8 @@ void paintTagged(World& world, std::string_view tag, const std::shared_ptr<Mater
 }
 
 void paintSlots(World& world, std::string_view name, int slots, const std::shared_ptr<Material>& paint) {
-    world.require(name).requireComponent<MeshRenderer>().materials.assign(static_cast<std::size_t>(slots), paint);
+    world.require(name).requireComponent<MeshRenderer>().materials.assign(static_cast<std::size_t>(slots),
+                                                                          paint);
 }
 
 void paintPanelledFairing(World& world, const std::shared_ptr<Material>& paint) {

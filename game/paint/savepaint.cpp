@@ -56,8 +56,10 @@ std::optional<int> savepaint::priceOf(int bike, int colour) {
 }
 
 int savepaint::shownBike() const {
-    std::optional<Value> v =
-        world().require(paint::kPaletteTurntable).requireComponentNamed(paint::kTurntableClass).getField("mopo");
+    std::optional<Value> v = world()
+                                 .require(paint::kPaletteTurntable)
+                                 .requireComponentNamed(paint::kTurntableClass)
+                                 .getField("mopo");
     if (!v || !std::holds_alternative<int>(*v))
         throw MissingObject("\"rendercamera\" has no bike index");
     return std::get<int>(*v);

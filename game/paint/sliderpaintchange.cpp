@@ -41,8 +41,8 @@ constexpr const char* kCarbonFairings = "Cant paint carbon fairings";
 
 /// The special-paint buttons that only the body may use.
 constexpr std::string_view kBodyOnlyButtons[] = {
-    "selectpainta",   "selectpainta2",  "selectpainta3", "selectpainta4", "selectpainta5",
-    "selectpainta6",  "selectpainta7",  "selectpainta8", "selectpainta9", "selectpainta10",
+    "selectpainta",   "selectpainta2",  "selectpainta3",  "selectpainta4", "selectpainta5",
+    "selectpainta6",  "selectpainta7",  "selectpainta8",  "selectpainta9", "selectpainta10",
     "selectpainta11", "selectpainta12", "selectpainta15",
 };
 
@@ -76,15 +76,41 @@ using S = sliderpaintchange;
 
 const sliderpaintchange::SurfaceRow* sliderpaintchange::rowOf(int surface) {
     static const SurfaceRow rows[] = {
-        {kChassis, Surface::Chassis, &S::chassismaterial, {&S::storedchassis1, &S::storedchassis2, &S::storedchassis3}, "selectchassispaint",
-         {kChassisSlot, kChassisSlot}, "Cant paint carbon chassis"},
-        {kRim1, Surface::Rim1, &S::vanne1material, {&S::storedrim11, &S::storedrim12, &S::storedrim13}, "selectvanne1paint",
-         {kFrontRimSlot, kRearRimSlot}, "Cant paint carbon rims"},
-        {kRim2, Surface::Rim2, &S::vanne2material, {&S::storedrim21, &S::storedrim22, &S::storedrim23}, "selectvanne2paint",
-         {kFrontRimSlot, kRearRimSlot}, "Cant paint carbon rims"},
-        {kBody, Surface::Body, &S::bodymaterial, {&S::storedbody1, &S::storedbody2, &S::storedbody3}, "selectbodypaint", {kFairingSlot, kFairingSlot},
+        {kChassis,
+         Surface::Chassis,
+         &S::chassismaterial,
+         {&S::storedchassis1, &S::storedchassis2, &S::storedchassis3},
+         "selectchassispaint",
+         {kChassisSlot, kChassisSlot},
+         "Cant paint carbon chassis"},
+        {kRim1,
+         Surface::Rim1,
+         &S::vanne1material,
+         {&S::storedrim11, &S::storedrim12, &S::storedrim13},
+         "selectvanne1paint",
+         {kFrontRimSlot, kRearRimSlot},
+         "Cant paint carbon rims"},
+        {kRim2,
+         Surface::Rim2,
+         &S::vanne2material,
+         {&S::storedrim21, &S::storedrim22, &S::storedrim23},
+         "selectvanne2paint",
+         {kFrontRimSlot, kRearRimSlot},
+         "Cant paint carbon rims"},
+        {kBody,
+         Surface::Body,
+         &S::bodymaterial,
+         {&S::storedbody1, &S::storedbody2, &S::storedbody3},
+         "selectbodypaint",
+         {kFairingSlot, kFairingSlot},
          kCarbonFairings},
-        {kSeat, Surface::Seat, &S::seatmaterial, {&S::storedseat1, &S::storedseat2, &S::storedseat3}, "selectseatpaint", {0, 0}, nullptr},
+        {kSeat,
+         Surface::Seat,
+         &S::seatmaterial,
+         {&S::storedseat1, &S::storedseat2, &S::storedseat3},
+         "selectseatpaint",
+         {0, 0},
+         nullptr},
     };
     if (surface < kChassis || surface > kSeat)
         return nullptr;
