@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "content/bikes/bike_paint.h"
+#include "content/bike/bike_paint.h"
 #include "content/common/sprites.h"
 #include "content/data/garage_bikes.h"
 #include "content/garage/garage_ui.h"
 #include "content/garage/garage_upgrades.h"
-#include "content/garage/paint_menu.h"
+#include "content/paint/paint_menu.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/common/keys.h"
 #include "game/common/paint_steps.h"
+#include "game/common/part_slots.h"
 #include "game/common/ranges.h"
 #include "game/common/saved_index.h"
 #include "game/paint/names.h"
@@ -24,10 +25,6 @@ using keys::Tuning;
 
 namespace {
 
-constexpr int kFrontRimSlot = 1;
-constexpr int kRearRimSlot = 2;
-constexpr int kChassisSlot = 11;
-constexpr int kFairingSlot = kSlotCount;
 /// The bike whose special paint goes to its frame piece "chassis333" alone.
 constexpr int kFramedFairingBike = 8;
 
@@ -287,7 +284,7 @@ bool sliderpaintchange::refused(const SurfaceRow& row) {
 }
 
 bool sliderpaintchange::carbonAt(int slot) const {
-    return savedVariant(world().prefs(), moponumero, slot) == kCarbonVariant;
+    return carbonFitted(world().prefs(), moponumero, slot);
 }
 
 void sliderpaintchange::refuse(const std::string& message) {
@@ -373,7 +370,7 @@ void sliderpaintchange::loadmopedcolors() {
     sticker = savedSticker(prefs, moponumero);
     if (specialpaint >= 1) {
         paintBody(specialpaints[static_cast<std::size_t>(specialpaint)]);
-        if (savedVariant(prefs, shownBike(), kFairingSlot) != kCarbonVariant)
+        if (!carbonFitted(prefs, shownBike(), kFairingSlot))
             specialPaint(specialpaint);
     }
     showSticker(world(), sticker);

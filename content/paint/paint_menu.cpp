@@ -1,8 +1,8 @@
-#include "content/garage/paint_menu.h"
+#include "content/paint/paint_menu.h"
 
 #include <string>
 
-#include "content/bikes/bike_paint.h"
+#include "content/bike/bike_paint.h"
 #include "content/data/colours.h"
 #include "content/garage/garage_ui.h"
 #include "engine/ui/button.h"
