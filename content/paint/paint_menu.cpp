@@ -1,8 +1,10 @@
 #include "content/paint/paint_menu.h"
 
+#include <array>
 #include <string>
 
 #include "content/bike/bike_paint.h"
+#include "content/common/sprites.h"
 #include "content/data/colours.h"
 #include "content/garage/garage_ui.h"
 #include "engine/ui/button.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/garage/names.h"
+#include "game/paint/imagechange.h"
 #include "game/paint/names.h"
 #include "game/paint/paintcolors.h"
 #include "game/paint/savepaint.h"
@@ -106,6 +109,29 @@ void stickerButtons(World& world, Transform& panel, const BikePaint& paint) {
                *paint.sticker[static_cast<std::size_t>(n - 1)], "isticker" + std::to_string(n));
 }
 
+/// The paint drop's four pictures, made once per run (sprites live for the whole run).
+const std::array<std::shared_ptr<const Sprite>, 4>& dropFrames() {
+    static const std::array<std::shared_ptr<const Sprite>, 4> frames = {
+        discSprite("paintdrop1", rgb(0.95f, 0.2f, 0.15f), 32),
+        discSprite("paintdrop2", rgb(0.2f, 0.45f, 0.95f), 32),
+        discSprite("paintdrop3", rgb(0.2f, 0.8f, 0.3f), 32),
+        discSprite("paintdrop4", rgb(1.0f, 0.8f, 0.1f), 32)};
+    return frames;
+}
+
+/// A paint drop beside the title that cycles through four colours.
+void paintDrop(World& world, Transform& panel) {
+    Object& drop = garagePanel(world, "paintdrop", panel, {kTop, Vec2(-70, -24), Vec2(28, 28)}, kWhite);
+    auto& image = *drop.getComponent<Image>();
+    image.raycastTarget = false;
+    auto& cycle = drop.addComponent<imagechange>();
+    cycle.kuva1 = dropFrames()[0];
+    cycle.kuva2 = dropFrames()[1];
+    cycle.kuva3 = dropFrames()[2];
+    cycle.kuva4 = dropFrames()[3];
+    image.sprite = cycle.kuva1;
+}
+
 void editorMaterials(sliderpaintchange& editor, const BikePaint& paint) {
     editor.chassismaterial = paint.chassis;
     editor.vanne1material = paint.rim1;
@@ -140,6 +166,7 @@ void buildPaintMenu(World& world, Transform& c, const BikePaint& paint) {
     editorMaterials(editor, paint);
     editor.coinprefab = "paintwarning";
     save.addComponent<savepaint>();
+    paintDrop(world, p.transform());
     surfaceButtons(world, p.transform());
     specialPaintButtons(world, p.transform(), paint);
     stickerButtons(world, p.transform(), paint);
