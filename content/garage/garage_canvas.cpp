@@ -138,7 +138,6 @@ void bottomRow(World& world, Transform& c) {
 
 // ---- panels ------------------------------------------------------------------------------------
 
-
 void upgradesMenu(World& world, Transform& c) {
     Object& p = hiddenPanel(world, garage::kUpgradesMenu, c, kMenuPlace, kH1, "Upgrades");
     addUpgradePages(world, p);
