@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "game/common/coin_format.h"
 #include "game/common/keys.h"
-#include "game/common/ranges.h"
+#include "game/common/part_slots.h"
 #include "game/common/rounding.h"
 #include "game/garage/garage_calls.h"
 #include "game/garage/names.h"
@@ -53,15 +53,11 @@ void sellmenu::sellbike() {
     coins = prefs.getInt("coins") + mopedworth;
     prefs.setInt("coins", coins);
     world().require("iapcamera2").transform().child(0).object().setActive(true);
-    Object& shower = world().require("coinefektiparent");
+    Object& shower = world().require(garage::kCoinShower);
     shower.transform().child(0).object().setActive(true);
-    shower.requireComponentNamed("cointimer").call("startt");
+    shower.requireComponentNamed(garage::kCoinTimerClass).call(garage::kStartShower);
     garage::setText(world(), garage::kCoins, formatCoins(coins, ZeroForm::Empty));
-    for (int s = 1; s <= kSlotCount; ++s) {
-        for (int n = 1; n <= kVariantCount; ++n)
-            prefs.setInt(keys::partsPaid(mopo, s, n), 0);
-        prefs.setInt(keys::parts(mopo, s), 1);
-    }
+    resetParts(prefs, mopo);
     prefs.setInt(keys::unlocked(mopo), 0);
     prefs.setInt("mopo", 0);
     transform().setLocalPosition(kHidden);

@@ -5,25 +5,10 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "tests/support/fixed_steps.h"
 #include "tests/support/log_capture.h"
 
 namespace ks::test {
-
-/// Runs `n` frames of exactly one fixed step each.
-inline void steps(World& world, int n) {
-    for (int i = 0; i < n; ++i)
-        world.frame(World::kFixedStep);
-}
-
-/// Registered as "sound1": records the sound board operations it is asked for.
-struct SoundBoardStandIn : Component {
-    KS_COMPONENT(SoundBoardStandIn)
-    std::vector<std::string> played;
-    void soitatail() { played.push_back("soitatail"); }
-};
-inline void SoundBoardStandIn::describe(Describe<SoundBoardStandIn>& d) {
-    d.name("sound1").method("soitatail", &SoundBoardStandIn::soitatail);
-}
 
 /// Registered as "bikespawn": records the stunt pop-ups shown and the `coins` each was shown with.
 struct SpawnerStandIn : Component {
@@ -35,15 +20,6 @@ struct SpawnerStandIn : Component {
 inline void SpawnerStandIn::describe(Describe<SpawnerStandIn>& d) {
     d.name("bikespawn").field("coins", &SpawnerStandIn::coins);
     d.method("spawnstuntcoins5", &SpawnerStandIn::spawnstuntcoins5);
-}
-
-/// Registered as "BikeControl": only the wheel spin flag.
-struct BikeControlStandIn : Component {
-    KS_COMPONENT(BikeControlStandIn)
-    int suttaa = 0;
-};
-inline void BikeControlStandIn::describe(Describe<BikeControlStandIn>& d) {
-    d.name("BikeControl").field("suttaa", &BikeControlStandIn::suttaa);
 }
 
 /// Collects what the engine logs while it lives.
