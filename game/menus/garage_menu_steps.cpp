@@ -36,6 +36,11 @@ void tabsHidden(World& world) {
     move(world, {"statspohja", "racepohja", "kustompohja"}, kH1);
 }
 
+void parkPaintAndParts(World& world) {
+    move(world, {"paintmenu"}, kH2);
+    move(world, {"partsmenu", "partsmenu2"}, kH1);
+}
+
 void sliders(World& world, bool on) {
     world.require("Main Camera").transform().child(0).object().setActive(on);
 }

@@ -185,8 +185,7 @@ void showoptions2::closeEverything() {
     tabsHidden(w);
     sliders(w, false);
     move(w, {"mystatswindow"}, kH4);
-    move(w, {"paintmenu"}, kH2);
-    move(w, {"partsmenu", "partsmenu2"}, kH1);
+    parkPaintAndParts(w);
     move(w, {"levelwindow", "levelmenu"}, kH3);
     league(w).call(menus::kCloseLeague);
     move(w, {"fullseriesmenu", "sellmenu"}, kH3);
@@ -270,8 +269,7 @@ void showoptions2::closeUpgrades() {
     World& w = world();
     click(w);
     move(w, {"upgradeskehys"}, kH1);
-    move(w, {"paintmenu"}, kH2);
-    move(w, {"partsmenu", "partsmenu2"}, kH1);
+    parkPaintAndParts(w);
     drag(w, true);
     pivot(w, kP1);
 }
@@ -280,8 +278,7 @@ void showoptions2::closeStatsWindow() {
     World& w = world();
     click(w);
     move(w, {"mystatswindow"}, kH3);
-    move(w, {"paintmenu"}, kH2);
-    move(w, {"partsmenu", "partsmenu2"}, kH1);
+    parkPaintAndParts(w);
     drag(w, true);
 }
 
@@ -290,8 +287,7 @@ void showoptions2::closeRanking() {
     w.require("dailyrankingmenu").transform().child(0).object().setActive(false);
     click(w);
     move(w, {"dailyrankingmenu"}, kH4);
-    move(w, {"paintmenu"}, kH2);
-    move(w, {"partsmenu", "partsmenu2"}, kH1);
+    parkPaintAndParts(w);
     drag(w, true);
 }
 
