@@ -9,6 +9,7 @@
 #include "game/common/keys.h"
 #include "game/ride/bikespawn.h"
 #include "tests/paint/paint_fixture.h"
+#include "tests/support/named_members.h"
 #include "tests/support/temp_dir.h"
 
 using namespace ks;
@@ -56,18 +57,10 @@ TEST(PaintJob, TheRideBikeShowsWhatTheGarageSaved) {
 
 TEST(PaintNames, EveryListedObjectAndMemberStandsInTheGarage) {
     PaintShop g;
-    for (std::string_view name : paint::kGarageObjects)
-        EXPECT_NE(g.world.find(name), nullptr) << name;
+    expectObjects(g.world, paint::kGarageObjects);
     for (std::string_view name : paint::kSliders)
         EXPECT_NE(g.world.require(name).getComponent<Slider>(), nullptr) << name;
-    for (const NamedMember& m : paint::kMethodsUsed)
-        EXPECT_NE(g.world.require(m.object).requireComponentNamed(m.className).classInfo().method(m.member),
-                  nullptr)
-            << m.className << "." << m.member;
-    for (const NamedMember& m : paint::kFieldsUsed)
-        EXPECT_NE(g.world.require(m.object).requireComponentNamed(m.className).classInfo().field(m.member),
-                  nullptr)
-            << m.className << "." << m.member;
+    expectMembers(g.world, paint::kFieldsUsed, paint::kMethodsUsed);
 }
 
 // The player's way through the binary: the paint menu, the sliders dragged with the mouse, a sticker,
