@@ -5,6 +5,7 @@
 #include "content/bike/rider/rider_templates.h"
 #include "content/garage/garage_scene.h"
 #include "content/modes/drag/drag_templates.h"
+#include "content/modes/mode_courses.h"
 #include "content/ride/ride_scene.h"
 #include "content/ride/ride_spawner.h"
 #include "content/world/endless_road.h"
@@ -19,6 +20,7 @@ void registerAll(World& world) {
     registerWorldTemplates(world);
     registerBikeModels(world, paint);
     registerDragTemplates(world, paint);
+    registerModeTemplates(world);
     registerRiderTemplates(world);
     registerEffects(world);
 }

@@ -7,6 +7,8 @@
 #include "content/data/garage_bikes.h"
 #include "content/garage/garage_ui.h"
 #include "content/garage/garage_upgrades.h"
+#include "content/garage/parts_menu.h"
+#include "content/paint/paint_menu.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -14,13 +16,11 @@
 #include "engine/ui/rect_transform.h"
 #include "game/garage/graphics/garageshadow.h"
 #include "game/garage/names.h"
-#include "game/garage/parts/saveparts.h"
 #include "game/garage/parts/selectglobalmopo.h"
 #include "game/garage/parts/sellmenu.h"
 #include "game/garage/stats/rendertiedot.h"
 #include "game/menus/backendoma.h"
 #include "game/menus/showoptions2.h"
-#include "game/paint/sliderpaintchange.h"
 
 namespace ks::content {
 
@@ -40,30 +40,6 @@ constexpr Vec3 kH4{99990, 0, 0};
 const UiPlace kMenuPlace{kBottomRight, Vec2(-250, 245), Vec2(480, 300)};
 const UiPlace kTabPlace{kBottomRight, Vec2(-180, 245), Vec2(340, 300)};
 const UiPlace kInfoPlace{kTopRight, Vec2(-180, -150), Vec2(340, 250)};
-
-Object& anchor(World& world, std::string_view name, Transform& canvas, UiPlace at) {
-    Object& o = world.create(std::string(name), &canvas);
-    RectTransform::ensure(o).place(at.anchor, at.anchor, kCentre, at.size);
-    o.transform().setLocalPosition(Vec3(at.position, 0));
-    return o;
-}
-
-/// A panel placed like its anchor and parked at `hidden` until a menu case shows it.
-Object& hiddenPanel(World& world, std::string_view name, Transform& canvas, UiPlace at, Vec3 hidden,
-                    std::string title = {}) {
-    Object& p = garagePanel(world, name, canvas, at, kPanel);
-    RectTransform::ensure(p).place(at.anchor, at.anchor, kCentre, at.size);
-    p.transform().setLocalPosition(hidden);
-    if (!title.empty())
-        garageLabel(world, "title", p.transform(), {Vec2(0.5f, 1), Vec2(0, -24), Vec2(at.size.x, 40)}, 26,
-                    std::move(title), kGold);
-    return p;
-}
-
-Object& closeButton(World& world, Transform& panel, int number) {
-    return menuButton(world, "closebutton", panel, {Vec2(1, 1), Vec2(-28, -24), Vec2(44, 40)}, "X", number,
-                      "hideoptions", kDanger);
-}
 
 // ---- always on screen ----------------------------------------------------------------------------
 
@@ -161,41 +137,6 @@ void bottomRow(World& world, Transform& c) {
 }
 
 // ---- panels ------------------------------------------------------------------------------------
-
-// First of the panels: its colour editor must start before every other start hook of the garage, so
-// the first-run values are in place when they read the saved game.
-void paintMenu(World& world, Transform& c, const BikePaint& paint) {
-    anchor(world, "menuparent3", c, kMenuPlace);
-    Object& p = hiddenPanel(world, "paintmenu", c, kMenuPlace, kH1, "Paint");
-    Object& save = garageButton(world, garage::kPaintButton, p.transform(),
-                                {Vec2(0.5f, 0), Vec2(0, 40), Vec2(200, 56)}, "Save", UiCall{}, kGo);
-    auto& editor = save.addComponent<sliderpaintchange>();
-    editor.chassismaterial = paint.chassis;
-    editor.vanne1material = paint.rim1;
-    editor.vanne2material = paint.rim2;
-    editor.bodymaterial = paint.body;
-    editor.seatmaterial = paint.seat;
-    editor.specialpaints[0] = paint.body;
-    for (std::size_t i = 0; i < paint.special.size(); ++i)
-        editor.specialpaints[i + 1] = paint.special[i];
-    closeButton(world, p.transform(), 3);
-}
-
-void partsMenus(World& world, Transform& c, const BikePaint& paint) {
-    anchor(world, "menuparent", c, kMenuPlace);
-    Object& p = hiddenPanel(world, "partsmenu", c, kMenuPlace, kH1, "Parts");
-    Object& buy = garageButton(world, garage::kPartsButton, p.transform(),
-                               {Vec2(0.5f, 0), Vec2(0, 40), Vec2(200, 56)}, "Buy", UiCall{}, kGo);
-    garageLabel(world, "price", buy.transform(), {kCentre, Vec2(0, -40), Vec2(200, 30)}, 20, "0", kGold);
-    buy.addComponent<saveparts>().carbon = paint.special[12];
-    closeButton(world, p.transform(), 2);
-    Object& picker = hiddenPanel(world, "partsmenu2", c, {kBottomRight, Vec2(-250, 430), Vec2(480, 80)}, kH1);
-    for (int v = 1; v <= 5; ++v)
-        garageButton(world, "buyparts" + std::to_string(v), picker.transform(),
-                     {Vec2(0, 0.5f), Vec2(50.0f + 95.0f * static_cast<float>(v - 1), 0), Vec2(84, 60)},
-                     std::to_string(v), UiCall{}, kGold);
-    garageLabel(world, "partinfotext", p.transform(), {kCentre, Vec2(0, 10), Vec2(440, 160)}, 20, "");
-}
 
 void upgradesMenu(World& world, Transform& c) {
     Object& p = hiddenPanel(world, garage::kUpgradesMenu, c, kMenuPlace, kH1, "Upgrades");
@@ -318,13 +259,14 @@ GarageCanvas buildGarageCanvas(World& world, const BikePaint& paint) {
     cv.referenceResolution = Vec2(1280, 720);
     cv.matchWidthOrHeight = 0.5f;
     Transform& c = canvas.transform();
-    paintMenu(world, c, paint);
+    // First of the panels: its colour editor must start before every other start hook of the garage.
+    buildPaintMenu(world, c, paint);
     playerBox(world, c);
     bikeTitle(world, c);
     statisticsBox(world, c);
     unlockPanel(world, c);
     bottomRow(world, c);
-    partsMenus(world, c, paint);
+    addPartsMenus(world, c, paint);
     upgradesMenu(world, c);
     sellMenu(world, c);
     tabs(world, c);

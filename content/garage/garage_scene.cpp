@@ -6,6 +6,7 @@
 #include "content/garage/garage_canvas.h"
 #include "content/garage/garage_model.h"
 #include "content/garage/garage_room.h"
+#include "content/paint/paint_menu.h"
 #include "content/ride/ride_spawner.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -66,6 +67,8 @@ void showroom(Object& place, Object& pivot, Object& camera, Object& coins) {
 void buildGarage(World& world, const BikePaint& paint, GarageSounds& sounds) {
     GarageCanvas canvas = buildGarageCanvas(world, paint);
     ShowroomRoom room = buildShowroomRoom(world);
+    buildSliderPanel(world, room.camera);
+    buildPaletteColours(world, paint);
     coinShower(world, paint, room.camera);
     soundBoard(world, sounds);
     setUpBikeSpawner(world, paint, nullptr, false);
