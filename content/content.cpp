@@ -2,6 +2,7 @@
 
 #include "content/bikes/bike_model.h"
 #include "content/effects/effects.h"
+#include "content/garage/league_window.h"
 #include "content/modes/drag/drag_templates.h"
 #include "content/ride/ride_scene.h"
 #include "content/ride/ride_spawner.h"
@@ -19,6 +20,7 @@ void registerAll(World& world) {
     registerDragTemplates(world, paint);
     registerRiderTemplates(world);
     registerEffects(world);
+    registerLeagueTemplates(world);
 }
 
 } // namespace ks::content

@@ -1,0 +1,13 @@
+#pragma once
+// The garage's drag league: the league component on "gamelogic", the league window with its five
+// series, the standings list, the daily result pages, the full-series panel and the league button.
+#include "engine/core/world.h"
+
+namespace ks::content {
+
+/// Builds the league into the garage canvas; the canvas's parked league windows must exist.
+void buildLeagueWindow(World& world);
+/// The standings row the replay instantiates, and the hint of the first league opening.
+void registerLeagueTemplates(World& world);
+
+} // namespace ks::content
