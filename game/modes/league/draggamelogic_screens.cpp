@@ -108,15 +108,19 @@ void draggamelogic::nayttaa() {
     startRoutine(replayRows());
 }
 
+// Each step waits for its moment counted from the routine's start, so the frames' rounding of the
+// 0.1 s waits does not add up over the thirty rows.
 Routine draggamelogic::replayRows() {
+    const float begun = world().time();
+    auto until = [&](float at) { return wait(std::max(0.0f, begun + at - world().time())); };
     world().require(kBikespawn).requireComponentNamed(kBikespawnClass).call(kShowLoading);
-    co_await wait(kLoadingShown);
+    co_await until(kLoadingShown);
     for (Object* old : world().findAllWithTag(kRowTag))
         world().destroy(*old);
     world().require(kLevelMenu).transform().setLocalPosition(Vec3(0));
     naytatilastot();
     nayttaatilastoo = 1;
-    co_await wait(kBeforeRows);
+    co_await until(kLoadingShown + kBeforeRows);
     // The rows sit in the list's own layout (canvas units, not screen pixels): one under the other,
     // the canvas's height over 18 apart, as the standings list lays them out.
     const Canvas* canvas = world().require(kCanvas).getComponent<Canvas>();
@@ -124,7 +128,7 @@ Routine draggamelogic::replayRows() {
     Transform& list = contentlevels->transform();
     Quat turn = world().require(kContentRotation).transform().rotation();
     for (int i = 0; i < kRiderCount; ++i) {
-        co_await wait(kRowApart);
+        co_await until(kLoadingShown + kBeforeRows + kRowApart * static_cast<float>(i + 1));
         Object& row = world().instantiate(listaobjekti, list.position(), turn);
         row.transform().setParent(&list, false);
         row.transform().setLocalScale(Vec3(1));
