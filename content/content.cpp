@@ -1,13 +1,13 @@
 #include "content/content.h"
 
-#include "content/bikes/bike_model.h"
-#include "content/effects/effects.h"
+#include "content/bike/bike_model.h"
+#include "content/bike/effects/effects.h"
+#include "content/bike/rider/rider_templates.h"
+#include "content/garage/garage_scene.h"
 #include "content/garage/league_window.h"
 #include "content/modes/drag/drag_templates.h"
 #include "content/ride/ride_scene.h"
 #include "content/ride/ride_spawner.h"
-#include "content/rider/rider_templates.h"
-#include "content/scenes/garage_scene.h"
 
 namespace ks::content {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The ride bike models, one compact description each; content/bikes/bike_model.cpp builds every
+// The ride bike models, one compact description each; content/bike/bike_model.cpp builds every
 // entry the same way. Sizes are metres in the bike's own axes (+z forward, y up, +x the side the
 // ride camera sees).
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/bikes/bike_paint.h"
+#include "content/bike/bike_paint.h"
 #include "content/common/sprites.h"
 #include "content/data/garage_bikes.h"
 #include "content/garage/garage_ui.h"

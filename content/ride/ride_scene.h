@@ -3,7 +3,7 @@
 // objects, and the bike spawner that builds the player's bike "mopo" at the spawn place.
 #include <memory>
 
-#include "content/bikes/bike_paint.h"
+#include "content/bike/bike_paint.h"
 #include "engine/core/world.h"
 
 namespace ks::content {

@@ -4,7 +4,7 @@
 // plain stand-in for the endless road.
 #include <memory>
 
-#include "content/bikes/bike_paint.h"
+#include "content/bike/bike_paint.h"
 #include "engine/core/world.h"
 #include "engine/ui/sprite.h"
 

@@ -4,6 +4,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 

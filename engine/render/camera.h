@@ -2,7 +2,7 @@
 // Camera: draws the scene as seen along its object's +z, onto the screen or into a render texture.
 #include <memory>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 

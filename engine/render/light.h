@@ -1,7 +1,7 @@
 #pragma once
 // Light: a directional or point light; the first directional light with shadows casts them
 // through a shadow map.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

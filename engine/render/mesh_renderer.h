@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 #include "engine/render/bounds.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 
 namespace ks {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 #include "engine/render/material.h"
 
 namespace ks {

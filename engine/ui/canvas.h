@@ -1,7 +1,7 @@
 #pragma once
 // Canvas: the root of a screen-space UI, scaled from a reference resolution; canvases with a
 // higher sort order draw over lower ones and get touches first.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

@@ -1,5 +1,6 @@
 #include "engine/ui/control.h"
 
+#include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Control: a UI component that answers touches. The UI system routes real touches to it; the
 // script runner presses it through PointerTarget, which acts as a touch at the rect's centre.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 #include "engine/input/pointer_target.h"
 #include "engine/ui/screen_rect.h"
 

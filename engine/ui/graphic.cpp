@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
 
 namespace ks {

@@ -1,7 +1,7 @@
 #pragma once
 // Graphic: a UI component that draws inside its rect (image, raw image, text) and that touches
 // can hit.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 #include "engine/ui/screen_rect.h"
 
 namespace ks {

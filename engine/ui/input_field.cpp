@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/core/world.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/utf8.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // RectMask: the object's rect clips everything below it: nothing outside is drawn or touched
 // (the viewport of a scrolling list).
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 
 namespace ks {
 

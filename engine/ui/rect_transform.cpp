@@ -1,4 +1,5 @@
 #include "engine/ui/rect_transform.h"
+#include "engine/core/world.h"
 
 namespace ks {
 

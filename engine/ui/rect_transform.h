@@ -7,7 +7,7 @@
 // localPosition are the same numbers: moving a panel to local (9990, 150, 0) puts it far off
 // screen, (0, 0, 0) puts its pivot back on its anchors. Local rotation about z turns the rect
 // about its pivot, local scale scales it.
-#include "engine/core/world.h"
+#include "engine/core/component.h"
 #include "engine/ui/screen_rect.h"
 
 namespace ks {

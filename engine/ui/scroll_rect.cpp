@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_rect.h"
 
+#include "engine/core/world.h"
 #include <algorithm>
 
 namespace ks {

@@ -1,4 +1,5 @@
 #include "engine/ui/selectable.h"
+#include "engine/core/world.h"
 
 namespace ks {
 

@@ -1,5 +1,6 @@
 #include "engine/ui/slider.h"
 
+#include "engine/core/world.h"
 #include <algorithm>
 #include <cmath>
 

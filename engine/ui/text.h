@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/core/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_layout.h"
 

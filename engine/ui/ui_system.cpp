@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"

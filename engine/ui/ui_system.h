@@ -8,7 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/world.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/system.h"
 #include "engine/render/draw2d.h"
 #include "engine/ui/font.h"
 #include "engine/ui/screen_rect.h"

@@ -1,5 +1,6 @@
 // Touch and typing routing: the controls under a finger get press, drag and release; the focused
 // field gets the typed text.
+#include "engine/core/world.h"
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>

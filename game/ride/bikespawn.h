@@ -11,7 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/render/material.h"
 #include "engine/ui/sprite.h"
-#include "game/common/ranges.h"
+#include "game/common/part_slots.h"
 
 namespace ks {
 
@@ -127,7 +127,7 @@ private:
     void readParts();
     int savedVariant(int slot) const;
     int variantOf(int slot) const { return paidparts[static_cast<size_t>(slot - 1)]; }
-    bool carbonAt(int slot) const { return variantOf(slot) == kCarbonVariant; }
+    bool carbonAt(int slot) const { return isCarbon(slot, variantOf(slot)); }
     void showParts();
     void showFrontRim();
     void showChassisCarbon();

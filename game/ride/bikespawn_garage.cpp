@@ -1,4 +1,5 @@
 // bikespawn in the garage: the new player's name, the gearbox switch and the career reset.
+#include "engine/core/world.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/common/keys.h"

@@ -1,8 +1,10 @@
 // bikespawn: the saved look on a freshly built bike (parts, carbon, rear wheel, colours, special
 // paint, sticker) and its refit once a replaced bike is gone.
+#include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/common/bike_table.h"
 #include "game/common/keys.h"
+#include "game/common/part_slots.h"
 #include "game/common/ranges.h"
 #include "game/common/saved_index.h"
 #include "game/ride/bikespawn.h"
@@ -12,9 +14,6 @@ namespace ks {
 
 namespace {
 
-constexpr int kFrontRimSlot = 1;
-constexpr int kRearRimSlot = 2;
-constexpr int kChassisSlot = 11;
 /// The models whose fairing has multi-material pieces.
 constexpr int kAtvWithChassis = 8;
 constexpr int kHeavyFairing = 15;
@@ -57,7 +56,7 @@ void bikespawn::colorize() {
     for (const Tint& t : kTints) {
         bool skip = (t.surface == keys::Surface::Chassis && carbonAt(kChassisSlot)) ||
                     ((t.surface == keys::Surface::Rim1 || t.surface == keys::Surface::Rim2) && rimCarbon) ||
-                    (t.surface == keys::Surface::Body && carbonAt(kSlotCount));
+                    (t.surface == keys::Surface::Body && carbonAt(kFairingSlot));
         const std::shared_ptr<Material>& m = this->*t.material;
         if (skip || !m)
             continue;
@@ -75,7 +74,7 @@ void bikespawn::tarratmyohas() {
 
 Routine bikespawn::refit() {
     co_await wait(kRefitDelay);
-    if (!carbonAt(kSlotCount))
+    if (!carbonAt(kFairingSlot))
         paintSpecial();
     showSticker();
     showParts();
@@ -92,10 +91,7 @@ void bikespawn::readParts() {
 }
 
 int bikespawn::savedVariant(int slot) const {
-    if (!bikeInRange())
-        return 1;
-    // Never stored (0) or out of range: the stock part.
-    return std::max(ks::savedVariant(world().prefs(), moponumero, slot).value_or(1), 1);
+    return bikeInRange() ? fittedVariant(world().prefs(), moponumero, slot) : 1;
 }
 
 void bikespawn::showParts() {
@@ -124,7 +120,7 @@ void bikespawn::showChassisCarbon() {
 }
 
 void bikespawn::showFairingCarbon() {
-    if (!carbonAt(kSlotCount))
+    if (!carbonAt(kFairingSlot))
         return;
     if (moponumero == kAtvWithChassis) {
         paintTagged("body", carbon());

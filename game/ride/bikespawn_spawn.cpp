@@ -1,6 +1,7 @@
 // bikespawn: the bike build, the respawn and the loading icon.
 #include "engine/audio/audio_source.h"
 #include "engine/core/guarded.h"
+#include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/common/bike_table.h"
@@ -65,7 +66,7 @@ void bikespawn::buildBike() {
         showSlowFace();
     handCameraOver();
     changeparts();
-    if (!carbonAt(kSlotCount))
+    if (!carbonAt(kFairingSlot))
         paintSpecial();
     showSticker();
     object().sendMessage("tarratmyohas");

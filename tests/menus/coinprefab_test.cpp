@@ -4,7 +4,7 @@
 
 #include "engine/core/transform.h"
 #include "game/menus/coinprefab.h"
-#include "tests/bike/effects/fixture.h"
+#include "tests/support/fixed_steps.h"
 
 using namespace ks;
 using namespace ks::test;

@@ -2,7 +2,8 @@
 
 #include "engine/core/transform.h"
 #include "game/menus/cointimer.h"
-#include "tests/bike/effects/fixture.h"
+#include "tests/support/fixed_steps.h"
+#include "tests/support/log_capture.h"
 
 using namespace ks;
 using namespace ks::test;
@@ -82,7 +83,7 @@ TEST(cointimer, IdleTimerDoesNothing) {
 }
 
 TEST(cointimer, MissingCameraEffectStillEndsTheCountAndItsOwnEffect) {
-    LogLines log;
+    LogCapture log;
     ShowerScene s(false);
     s.start();
     steps(s.world, 201);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/core/memory_preferences.h"
+#include "engine/core/world.h"
 #include "engine/prefs/save_game.h"
 #include "engine/ui/text.h"
 #include "game/common/key_table.h"

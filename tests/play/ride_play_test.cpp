@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/bikes/bike_model.h"
+#include "content/bike/bike_model.h"
 #include "tests/play/play_fixture.h"
 
 namespace ks::test {

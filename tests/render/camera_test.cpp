@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/null_renderer.h"

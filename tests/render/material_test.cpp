@@ -1,6 +1,7 @@
 // Materials are shared for the whole run: one change shows on every renderer, in every scene.
 #include <gtest/gtest.h>
 
+#include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/render/particle_system.h"
 
 namespace ks {

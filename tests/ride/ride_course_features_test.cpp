@@ -14,7 +14,7 @@
 #include "content/content.h"
 #include "content/menus/ride_menu.h"
 #include "content/ride/ride_course_features.h"
-#include "content/rider/ride_crash.h"
+#include "content/ride/ride_crash.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "content/effects/effects.h"
+#include "content/bike/effects/effects.h"
+#include "content/bike/rider/rider_templates.h"
 #include "content/menus/ride_menu.h"
-#include "content/rider/rider_templates.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/silent_device.h"

@@ -4,7 +4,7 @@
 // the cones, the start light, the race panels, the trophy and the skies.
 #include <memory>
 
-#include "content/bikes/bike_paint.h"
+#include "content/bike/bike_paint.h"
 #include "engine/core/world.h"
 
 namespace ks::content {

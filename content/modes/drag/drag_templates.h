@@ -3,7 +3,7 @@
 // bike models' looks with tagged bodies and variant holders, and the four drag-strip sceneries.
 #include <memory>
 
-#include "content/bikes/bike_paint.h"
+#include "content/bike/bike_paint.h"
 #include "engine/core/world.h"
 
 namespace ks::content {

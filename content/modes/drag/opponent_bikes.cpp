@@ -1,7 +1,7 @@
 // The opponent bikes: one builder for every type, from the look of the ride model of that number.
 #include <string>
 
-#include "content/bikes/bike_parts.h"
+#include "content/bike/bike_parts.h"
 #include "content/common/shape.h"
 #include "content/data/bikes.h"
 #include "content/modes/drag/drag_templates.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/guarded.h"
+#include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"

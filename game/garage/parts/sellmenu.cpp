@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "game/common/coin_format.h"
 #include "game/common/keys.h"
-#include "game/common/ranges.h"
+#include "game/common/part_slots.h"
 #include "game/common/rounding.h"
 #include "game/garage/garage_calls.h"
 #include "game/garage/names.h"
@@ -57,11 +57,7 @@ void sellmenu::sellbike() {
     shower.transform().child(0).object().setActive(true);
     shower.requireComponentNamed("cointimer").call("startt");
     garage::setText(world(), garage::kCoins, formatCoins(coins, ZeroForm::Empty));
-    for (int s = 1; s <= kSlotCount; ++s) {
-        for (int n = 1; n <= kVariantCount; ++n)
-            prefs.setInt(keys::partsPaid(mopo, s, n), 0);
-        prefs.setInt(keys::parts(mopo, s), 1);
-    }
+    resetParts(prefs, mopo);
     prefs.setInt(keys::unlocked(mopo), 0);
     prefs.setInt("mopo", 0);
     transform().setLocalPosition(kHidden);

@@ -5,24 +5,18 @@
 
 namespace ks {
 
-namespace {
-
-int at(const SlotVariants& v, int slot) {
-    return v[static_cast<std::size_t>(slot - 1)];
-}
-
-} // namespace
-
+// Every variant step above stock adds its slot's weights.
 BikeStatistics partStage(const BikeStatistics& base, const SlotVariants& v) {
-    auto p = [&](int slot) { return at(v, slot); };
-    int e = p(9) + p(12) + p(16);
-    BikeStatistics s;
-    s.speed = base.speed + p(7) + 5 * e - 16;
-    s.acc = base.acc + 15 * p(7) + 5 * e + 2 * p(3) +
-            3 * (p(1) + p(2) + p(11) + p(13) + p(14) + p(15) + p(17)) - 53;
-    s.wheelie = base.wheelie + 15 * p(7) + 2 * e + p(1) + p(13) - 20 * (p(5) + p(6)) + 17;
-    s.grip = base.grip + 25 * p(4) + 10 * p(5) - 15 * p(7) - 5 * (e + p(6));
-    s.durability = base.durability + 20 * p(8) - 15 * p(7) - 5 * e + 10;
+    BikeStatistics s = base;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        int steps = variantIn(v, slot) - 1;
+        const SlotWeight& w = slotWeight(slot);
+        s.speed += steps * w.speed;
+        s.acc += steps * w.acc;
+        s.wheelie += steps * w.wheelie;
+        s.grip += steps * w.grip;
+        s.durability += steps * w.durability;
+    }
     return s;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The five bike statistics as numbers: the part stage (base values plus what each fitted variant adds)
 // and the tuning stage (camshaft, wheels and air), in single precision operation by operation.
-#include <array>
+#include "game/common/part_slots.h"
 
 namespace ks {
 
@@ -22,9 +22,6 @@ struct TuningValues {
     float wheel = 1.0f;
     float air = 1.0f;
 };
-
-/// Variant 1 to 5 of slots 1 to 17 in cells 0 to 16; cell 17 is unused.
-using SlotVariants = std::array<int, 18>;
 
 /// The part stage: every variant step above stock adds its slot's weights to the base values.
 BikeStatistics partStage(const BikeStatistics& base, const SlotVariants& variants);

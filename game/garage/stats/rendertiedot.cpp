@@ -143,10 +143,7 @@ void rendertiedot::readTuning() {
 
 // A damaged variant counts as stock.
 void rendertiedot::loadParts() {
-    const PreferenceStore& prefs = world().prefs();
-    for (int s = 1; s <= kSlotCount; ++s)
-        paidparts[static_cast<std::size_t>(s - 1)] =
-            std::max(savedIndex(prefs, keys::parts(mopo, s), 0, kVariantCount, 1), 1);
+    paidparts = fittedVariants(world().prefs(), mopo);
     loadfrompre = 0;
 }
 

@@ -5,15 +5,10 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "tests/support/fixed_steps.h"
 #include "tests/support/log_capture.h"
 
 namespace ks::test {
-
-/// Runs `n` frames of exactly one fixed step each.
-inline void steps(World& world, int n) {
-    for (int i = 0; i < n; ++i)
-        world.frame(World::kFixedStep);
-}
 
 /// Registered as "sound1": records the sound board operations it is asked for.
 struct SoundBoardStandIn : Component {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "content/bike/effects/effects.h"
 #include "content/content.h"
-#include "content/effects/effects.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/rider/rider_templates.h"
+#include "content/bike/rider/rider_templates.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"

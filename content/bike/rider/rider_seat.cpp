@@ -1,4 +1,4 @@
-#include "content/rider/rider_seat.h"
+#include "content/bike/rider/rider_seat.h"
 
 #include "engine/audio/audio_source.h"
 #include "game/bike/rider/BikeAnimation.h"

@@ -1,14 +1,14 @@
-#include "content/bikes/bike_model.h"
+#include "content/bike/bike_model.h"
 
 #include <cmath>
 #include <optional>
 
-#include "content/bikes/bike_parts.h"
+#include "content/bike/bike_parts.h"
+#include "content/bike/effects/effects.h"
+#include "content/bike/rider/rider_seat.h"
+#include "content/bike/sound/bike_clips.h"
 #include "content/common/shape.h"
 #include "content/common/sprites.h"
-#include "content/effects/effects.h"
-#include "content/rider/rider_seat.h"
-#include "content/sounds/bike_clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"

@@ -1,7 +1,7 @@
-#include "content/bikes/garage_model.h"
+#include "content/garage/garage_model.h"
 
-#include "content/bikes/bike_model.h"
-#include "content/bikes/bike_parts.h"
+#include "content/bike/bike_model.h"
+#include "content/bike/bike_parts.h"
 #include "content/common/shape.h"
 #include "content/data/garage_bikes.h"
 #include "content/data/garage_slots.h"

@@ -2,7 +2,7 @@
 // The garage scene (build index 0).
 #include <memory>
 
-#include "content/bikes/bike_paint.h"
+#include "content/bike/bike_paint.h"
 #include "engine/core/world.h"
 
 namespace ks::content {

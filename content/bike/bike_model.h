@@ -3,7 +3,7 @@
 // registers it as a template under its resource name.
 #include <memory>
 
-#include "content/bikes/bike_paint.h"
+#include "content/bike/bike_paint.h"
 #include "content/data/bikes.h"
 #include "engine/core/world.h"
 

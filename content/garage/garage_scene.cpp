@@ -1,10 +1,10 @@
-#include "content/scenes/garage_scene.h"
+#include "content/garage/garage_scene.h"
 
-#include "content/bikes/garage_model.h"
 #include "content/common/shape.h"
 #include "content/data/board_clips.h"
 #include "content/data/clip_recipe.h"
 #include "content/garage/garage_canvas.h"
+#include "content/garage/garage_model.h"
 #include "content/garage/garage_room.h"
 #include "content/ride/ride_spawner.h"
 #include "engine/audio/audio_source.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "content/bikes/bike_paint.h"
+#include "content/bike/bike_paint.h"
 #include "engine/core/world.h"
 
 namespace ks::content {

@@ -1,4 +1,4 @@
-#include "content/rider/rider_templates.h"
+#include "content/bike/rider/rider_templates.h"
 
 #include "content/common/shape.h"
 #include "engine/physics/box_collider.h"

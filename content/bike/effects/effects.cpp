@@ -1,4 +1,4 @@
-#include "content/effects/effects.h"
+#include "content/bike/effects/effects.h"
 
 #include <array>
 #include <memory>

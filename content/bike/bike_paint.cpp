@@ -1,4 +1,4 @@
-#include "content/bikes/bike_paint.h"
+#include "content/bike/bike_paint.h"
 #include "content/data/colours.h"
 
 #include <cstdint>

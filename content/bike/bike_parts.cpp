@@ -1,4 +1,4 @@
-#include "content/bikes/bike_parts.h"
+#include "content/bike/bike_parts.h"
 
 #include <algorithm>
 

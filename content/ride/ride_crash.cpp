@@ -1,9 +1,9 @@
-#include "content/rider/ride_crash.h"
+#include "content/ride/ride_crash.h"
 
+#include "content/bike/effects/effects.h"
+#include "content/bike/rider/rider_templates.h"
 #include "content/common/shape.h"
-#include "content/effects/effects.h"
 #include "content/menus/ride_menu.h"
-#include "content/rider/rider_templates.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/primitives.h"
 #include "game/ride/bikespawn.h"

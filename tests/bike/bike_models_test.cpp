@@ -5,10 +5,10 @@
 
 #include <set>
 
-#include "content/bikes/bike_parts.h"
+#include "content/bike/bike_parts.h"
 #include "engine/render/mesh_renderer.h"
-#include "fixture.h"
 #include "game/common/bike_table.h"
+#include "tests/bike/models_fixture.h"
 
 namespace ks {
 namespace {

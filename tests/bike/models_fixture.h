@@ -6,7 +6,7 @@
 
 #include "app/options.h"
 #include "app/systems.h"
-#include "content/bikes/bike_model.h"
+#include "content/bike/bike_model.h"
 #include "content/content.h"
 #include "content/data/bikes.h"
 #include "engine/core/world.h"

@@ -1,4 +1,4 @@
-#include "content/sounds/bike_clips.h"
+#include "content/bike/sound/bike_clips.h"
 
 #include "content/data/clip_recipe.h"
 

@@ -3,7 +3,7 @@
 // part holders with one child per part variant, and the sticker holder.
 #include <string>
 
-#include "content/bikes/bike_paint.h"
+#include "content/bike/bike_paint.h"
 #include "content/data/bikes.h"
 #include "content/data/part_holder.h"
 #include "engine/core/world.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/wheel_collider.h"
-#include "fixture.h"
+#include "tests/bike/models_fixture.h"
 
 namespace ks {
 namespace {
