@@ -7,7 +7,6 @@
 #include "content/data/garage_bikes.h"
 #include "content/garage/garage_ui.h"
 #include "content/garage/garage_upgrades.h"
-#include "content/garage/league_window.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -332,7 +331,6 @@ GarageCanvas buildGarageCanvas(World& world, const BikePaint& paint) {
     nameMenu(world, c);
     settingsMenu(world, c);
     parkedWindows(world, c);
-    buildLeagueWindow(world);
     for (showoptions2* s : world.findAllOfType<showoptions2>()) {
         s->yellow = backSprites().yellow;
         s->empty = backSprites().empty;

@@ -6,6 +6,7 @@
 #include "content/garage/garage_canvas.h"
 #include "content/garage/garage_model.h"
 #include "content/garage/garage_room.h"
+#include "content/garage/league_window.h"
 #include "content/ride/ride_spawner.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -65,6 +66,7 @@ void showroom(Object& place, Object& pivot, Object& camera, Object& coins) {
 
 void buildGarage(World& world, const BikePaint& paint, GarageSounds& sounds) {
     GarageCanvas canvas = buildGarageCanvas(world, paint);
+    buildLeagueWindow(world);
     ShowroomRoom room = buildShowroomRoom(world);
     coinShower(world, paint, room.camera);
     soundBoard(world, sounds);

@@ -183,7 +183,18 @@ void buildLeagueWindow(World& world) {
     fullSeriesPanel(world);
     Object& open = menuButton(world, "shopbutton", canvas, {Vec2(1, 0), Vec2(-150, 132), Vec2(260, 64)},
                               "LEAGUE", 1, "showopti", kAccent);
+    // The menu switch's looks, as every garage button of it has them.
+    const showoptions2& looks = world.require("primarybackbutton").requireComponent<showoptions2>();
+    for (showoptions2* s : world.findAllOfType<showoptions2>()) {
+        if (s->yellow)
+            continue;
+        s->yellow = looks.yellow;
+        s->empty = looks.empty;
+        s->arrowback = looks.arrowback;
+    }
     open.requireComponent<showoptions2>().playerhelper1a = kHintTemplate;
+    league.yellow = looks.yellow;
+    league.arrowback = looks.arrowback;
     // Under the windows it opens.
     open.transform().setSiblingIndex(world.require("levelwindow").transform().siblingIndex());
 }

@@ -11,8 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/common/keys.h"
 #include "game/common/saved_index.h"
-#include "game/menus/showoptions2.h"
-#include "game/modes/league/league_names.h"
+#include "game/modes/league/names.h"
 
 namespace ks {
 
@@ -94,9 +93,8 @@ void draggamelogic::start() {
     if (p.getInt("playedwell") == 1) {
         p.setInt("playedwell", 0);
         object().sendMessage("naytauudettulokset");
-        const showoptions2& menu = world().require(kShopButton).requireComponent<showoptions2>();
-        world().require(kBackButton).requireComponent<Image>().sprite = menu.yellow;
-        world().require(kBackButton2).requireComponent<Image>().sprite = menu.arrowback;
+        world().require(kBackButton).requireComponent<Image>().sprite = yellow;
+        world().require(kBackButton2).requireComponent<Image>().sprite = arrowback;
     }
     arvosaatjapituudet();
 }

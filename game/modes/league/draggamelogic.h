@@ -57,6 +57,9 @@ public:
     /// The weather icons for weather 0 to 3.
     std::array<std::shared_ptr<const Sprite>, 4> saakuva;
     std::string rank;
+    /// The back buttons' looks after a race day: the menu switch's highlight and back arrow.
+    std::shared_ptr<const Sprite> yellow;
+    std::shared_ptr<const Sprite> arrowback;
     /// The 29 AI riders' names of the first table, id 1 first; set in the scene.
     std::vector<std::string> ridernames;
 

@@ -9,7 +9,7 @@
 #include "game/common/keys.h"
 #include "game/common/saved_index.h"
 #include "game/modes/league/draggamelogic.h"
-#include "game/modes/league/league_names.h"
+#include "game/modes/league/names.h"
 
 namespace ks {
 

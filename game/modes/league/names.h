@@ -24,7 +24,6 @@ inline constexpr std::array<std::string_view, kSeriesCount> kWeatherImage{
     "saaimage1", "saaimage2", "saaimage3", "saaimage4", "saaimage5"};
 inline constexpr std::string_view kBackButton = "primarybackbutton";
 inline constexpr std::string_view kBackButton2 = "primarybackbutton2";
-inline constexpr std::string_view kShopButton = "shopbutton";
 inline constexpr std::string_view kCanvas = "Canvas";
 
 /// Tags: the rows the replay replaces, and the loading icon it removes.
@@ -41,5 +40,22 @@ inline constexpr std::string_view kShowLoading = "makeloading";
 inline constexpr std::string_view kTurntableBike = "mopo33";
 inline constexpr std::string_view kStatsClass = "rendertiedot";
 inline constexpr std::string_view kStoreStats = "tallennastatsit";
+
+/// Objects of the garage the league finds by name.
+inline constexpr std::string_view kGarageObjects[] = {
+    kGamelogic,  kDayText,         kFullSeriesMenu, kLevelMenu,   kContentRotation,
+    kDailyStats, kDailyStatsTitle, kBackButton,     kBackButton2, kCanvas,
+    kSoundBoard, kBikespawn,       kTurntableBike};
+
+/// Methods of other folders' components the league calls by name.
+struct NamedCall {
+    std::string_view object;
+    std::string_view className;
+    std::string_view method;
+};
+inline constexpr NamedCall kNamedCalls[] = {{kSoundBoard, kSoundBoard, kClickSound},
+                                            {kSoundBoard, kSoundBoard, kStartSound},
+                                            {kBikespawn, kBikespawnClass, kShowLoading},
+                                            {kTurntableBike, kStatsClass, kStoreStats}};
 
 } // namespace ks::league::names
