@@ -6,6 +6,7 @@
 #include "content/garage/garage_canvas.h"
 #include "content/garage/garage_model.h"
 #include "content/garage/garage_room.h"
+#include "content/garage/ladder_window.h"
 #include "content/garage/league_window.h"
 #include "content/ride/ride_spawner.h"
 #include "engine/audio/audio_source.h"
@@ -68,6 +69,7 @@ void buildGarage(World& world, const BikePaint& paint, GarageSounds& sounds) {
     GarageCanvas canvas = buildGarageCanvas(world, paint);
     buildLeagueWindow(world);
     ShowroomRoom room = buildShowroomRoom(world);
+    buildLadder(world, paint);
     coinShower(world, paint, room.camera);
     soundBoard(world, sounds);
     setUpBikeSpawner(world, paint, nullptr, false);

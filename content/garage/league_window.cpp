@@ -103,10 +103,17 @@ void leagueWindow(World& world, draggamelogic& league) {
 
 void standingsList(World& world, draggamelogic& league) {
     Object& menu = window(world, "levelmenu", Vec2(1200, 640), "");
+    // The window itself is clear: the standings and the ladder lists bring their own backgrounds, and
+    // the ladder leaves the opponent stand in sight beside its list.
+    menu.requireComponent<Image>().colour = Vec4(0);
     // On from the start: the replay shows the window without the cases that switch it on.
-    Transform& content = menu.transform().child(0);
-    content.object().setActive(true);
-    RectTransform::ensure(content.object()).stretch();
+    Transform& holder = menu.transform().child(0);
+    holder.object().setActive(true);
+    RectTransform::ensure(holder.object()).stretch();
+    Object& panel = world.create("standingspanel", &holder);
+    RectTransform::ensure(panel).stretch();
+    panel.addComponent<Image>().colour = kWindowColour;
+    Transform& content = panel.transform();
     garageLabel(world, "standingstitle", content, {kTopLeft, Vec2(300, -26), Vec2(560, 40)}, 28, "Standings",
                 kGold);
     Object& view = garagePanel(world, "standingsview", content, {kLeft, Vec2(300, -20), Vec2(580, 560)},
@@ -121,15 +128,12 @@ void standingsList(World& world, draggamelogic& league) {
             .setLocalPosition(Vec3(0, -kRowPitch * static_cast<float>(i), 0));
     view.addComponent<ScrollRect>().content = Handle<RectTransform>(list.requireComponent<RectTransform>());
     league.contentlevels = Handle<Object>(list);
-    Object& close = menuButton(world, "closebutton", menu.transform(),
-                               {Vec2(1, 1), Vec2(-28, -24), Vec2(44, 40)}, "X", 16, "hideoptions", kDanger);
-    close.requireComponent<showoptions2>().contentlevels = Handle<Object>(list);
 }
 
 /// The result page: child 0 of "dailystats", beside the standings in the same window.
 void resultPage(World& world) {
     Object& stats = world.require("dailystats");
-    stats.transform().setParent(&world.require("levelmenu").transform(), false);
+    stats.transform().setParent(&world.require("standingspanel").transform(), false);
     RectTransform::ensure(stats).place(kCentre, kCentre, kCentre, Vec2(520, 400));
     stats.transform().setLocalPosition(Vec3(300, 0, 0));
     stats.requireComponent<Image>().colour = Vec4(0, 0, 0, 0);
@@ -183,20 +187,23 @@ void buildLeagueWindow(World& world) {
     fullSeriesPanel(world);
     Object& open = menuButton(world, "shopbutton", canvas, {Vec2(1, 0), Vec2(-150, 132), Vec2(260, 64)},
                               "LEAGUE", 1, "showopti", kAccent);
-    // The menu switch's looks, as every garage button of it has them.
-    const showoptions2& looks = world.require("primarybackbutton").requireComponent<showoptions2>();
-    for (showoptions2* s : world.findAllOfType<showoptions2>()) {
-        if (s->yellow)
-            continue;
-        s->yellow = looks.yellow;
-        s->empty = looks.empty;
-        s->arrowback = looks.arrowback;
-    }
     open.requireComponent<showoptions2>().playerhelper1a = kHintTemplate;
-    league.yellow = looks.yellow;
-    league.arrowback = looks.arrowback;
+    giveMenuLooks(world);
     // Under the windows it opens.
     open.transform().setSiblingIndex(world.require("levelwindow").transform().siblingIndex());
+}
+
+void giveMenuLooks(World& world) {
+    const showoptions2& looks = world.require("primarybackbutton").requireComponent<showoptions2>();
+    for (showoptions2* s : world.findAllOfType<showoptions2>())
+        if (!s->yellow) {
+            s->yellow = looks.yellow;
+            s->empty = looks.empty;
+            s->arrowback = looks.arrowback;
+        }
+    draggamelogic& league = world.require("gamelogic").requireComponent<draggamelogic>();
+    league.yellow = looks.yellow;
+    league.arrowback = looks.arrowback;
 }
 
 void registerLeagueTemplates(World& world) {

@@ -25,6 +25,12 @@ inline constexpr std::array<std::string_view, kSeriesCount> kWeatherImage{
 inline constexpr std::string_view kBackButton = "primarybackbutton";
 inline constexpr std::string_view kBackButton2 = "primarybackbutton2";
 inline constexpr std::string_view kCanvas = "Canvas";
+// The drag ladder's start button, its caption, the chosen opponent's name, and the opponent stand.
+inline constexpr std::string_view kStartButton = "startcompetion";
+inline constexpr std::string_view kStartButtonText = "startcompetiontext";
+inline constexpr std::string_view kOpponentNameText = "opponentnametext";
+inline constexpr std::string_view kEnemy = "enemy";
+inline constexpr std::string_view kEnemyspawn = "enemyspawn";
 
 /// Tags: the rows the replay replaces, and the loading icon it removes.
 inline constexpr std::string_view kRowTag = "challengelevel";
@@ -40,6 +46,9 @@ inline constexpr std::string_view kShowLoading = "makeloading";
 inline constexpr std::string_view kTurntableBike = "mopo33";
 inline constexpr std::string_view kStatsClass = "rendertiedot";
 inline constexpr std::string_view kStoreStats = "tallennastatsit";
+inline constexpr std::string_view kRenderPlace = "renderplace";
+inline constexpr std::string_view kShowroomClass = "rendercamera";
+inline constexpr std::string_view kShownBike = "mopo";
 
 /// Objects of the garage the league finds by name.
 inline constexpr std::string_view kGarageObjects[] = {
