@@ -120,6 +120,7 @@ void statisticsTab(World& world, Object& ladder) {
     Transform& tab = world.require("statspohja").transform();
     Object& standings = world.require("standingspanel");
     Object& view = world.require("ladderview");
+    Object& results = world.require("dailystats").transform().child(0).object();
     menuButton(world, "mystatsbutton", tab, {kTop, Vec2(0, -80), Vec2(300, 50)}, "My records", 5, "showopti",
                kButton);
     struct List {
@@ -135,13 +136,16 @@ void statisticsTab(World& world, Object& ladder) {
                        std::string("Ladder ") + lists[i].caption, lists[i].number, "showopti", kAccent);
         // The view first: the list's case writes into it.
         auto& calls = b.requireComponent<Button>().onClick;
-        calls.insert(calls.begin(), {UiCall::on(standings, kSetActive, false), UiCall::on(view, kSetActive, true)});
+        calls.insert(calls.begin(),
+                     {UiCall::on(standings, kSetActive, false), UiCall::on(results, kSetActive, false),
+                      UiCall::on(view, kSetActive, true)});
         b.requireComponent<showoptions2>().contentlevels = Handle<Object>(ladder);
         b.requireComponent<showoptions2>().enemy = Handle<Object>(world.require("enemy"));
     }
     // The standings button shows the standings again.
     auto& calls = world.require("standingsbutton").requireComponent<Button>().onClick;
-    calls.insert(calls.begin(), {UiCall::on(standings, kSetActive, true), UiCall::on(view, kSetActive, false)});
+    calls.insert(calls.begin(),
+                 {UiCall::on(standings, kSetActive, true), UiCall::on(view, kSetActive, false)});
 }
 
 /// The player's statistics window: its nine texts and its close button.

@@ -133,7 +133,7 @@ void standingsList(World& world, draggamelogic& league) {
 /// The result page: child 0 of "dailystats", beside the standings in the same window.
 void resultPage(World& world) {
     Object& stats = world.require("dailystats");
-    stats.transform().setParent(&world.require("standingspanel").transform(), false);
+    stats.transform().setParent(&world.require("levelmenu").transform(), false);
     RectTransform::ensure(stats).place(kCentre, kCentre, kCentre, Vec2(520, 400));
     stats.transform().setLocalPosition(Vec3(300, 0, 0));
     stats.requireComponent<Image>().colour = Vec4(0, 0, 0, 0);
