@@ -1,6 +1,5 @@
 #include <exception>
 #include <iostream>
-#include <spdlog/spdlog.h>
 
 #include "app/frontend.h"
 #include "app/options.h"
@@ -8,7 +7,7 @@
 #include "engine/core/printable.h"
 
 int main(int argc, char** argv) {
-    spdlog::set_default_logger(ks::app::terminalLogger());
+    ks::app::logToTerminal();
     try {
         ks::app::Options options;
         if (auto code = ks::app::parseCommandLine(argc, argv, options, std::cout, std::cerr))

@@ -1,5 +1,8 @@
 #include "app/terminal_log.h"
 
+#include <memory>
+#include <utility>
+
 #include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -29,11 +32,11 @@ private:
 
 } // namespace
 
-std::shared_ptr<spdlog::logger> terminalLogger() {
+void logToTerminal() {
     auto logger = std::make_shared<spdlog::logger>("kickstand",
                                                    std::make_shared<spdlog::sinks::stderr_color_sink_st>());
     logger->set_formatter(std::make_unique<PrintableFormatter>());
-    return logger;
+    spdlog::set_default_logger(std::move(logger));
 }
 
 } // namespace ks::app

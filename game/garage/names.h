@@ -3,6 +3,8 @@
 // they reach by name on them, and the saved keys only the garage writes.
 #include <string_view>
 
+#include "game/common/named_member.h"
+
 namespace ks::garage {
 
 // Objects.
@@ -27,6 +29,8 @@ inline constexpr std::string_view kGraphicsText = "graphicstext";
 inline constexpr std::string_view kMainLight = "Directional Light";
 inline constexpr std::string_view kSecondLight = "Directional Light2";
 inline constexpr std::string_view kReflections = "reflectparent";
+/// The coin shower a sale starts.
+inline constexpr std::string_view kCoinShower = "coinefektiparent";
 
 /// The tuning sliders and the statistic sliders, in the order of the tuning values and statistics.
 inline constexpr std::string_view kTuningSliders[] = {"nitroslider", "camshaftslider", "wheelslider",
@@ -55,6 +59,12 @@ inline constexpr std::string_view kSpawnClass = "bikespawn";
 inline constexpr std::string_view kFirstVisit = "newplayergarage";
 inline constexpr std::string_view kShowLoading = "makeloading";
 inline constexpr std::string_view kLeagueClass = "draggamelogic";
+inline constexpr std::string_view kPaintBike = "moponumero";
+inline constexpr std::string_view kCoinTimerClass = "cointimer";
+inline constexpr std::string_view kStartShower = "startt";
+/// The weather of the league's day, on its referee.
+inline constexpr std::string_view kLeagueWeatherClass = "gamelogic";
+inline constexpr std::string_view kLeagueWeather = "weatheris";
 
 /// Every object above that the garage scene holds ("gamelogic" and "turbo2" come and go with the
 /// league and with bikes 15 and 16).
@@ -62,7 +72,7 @@ inline constexpr std::string_view kGarageObjects[] = {
     kShownBike,   kRenderPlace, kCameraPivot,     kMainCamera,     kCanvas,           kSoundBoard,
     kBikeSpawn,   kPartsButton, kPaintButton,     kUnlockPanel,    kSellPanel,        kCoins,
     kNameText,    kBikeName,    kUpgradesMenu,    kGraphicsText,   kMainLight,        kSecondLight,
-    kReflections, kRideButton,  kTestDriveButton, kFirstTestDrive, kDailyEventButton,
+    kReflections, kRideButton,  kTestDriveButton, kFirstTestDrive, kDailyEventButton, kCoinShower,
 };
 
 /// A method reached by name: the object, the class on it, the method.
@@ -76,7 +86,11 @@ inline constexpr NamedCall kNamedCalls[] = {
     {kSoundBoard, kSoundBoardClass, kDiscountSound}, {kPartsButton, "saveparts", kFitParts},
     {kPaintButton, kPaintClass, kLoadColours},       {kBikeSpawn, kSpawnClass, kFirstVisit},
     {kBikeSpawn, kSpawnClass, kShowLoading},         {kShownBike, "rendertiedot", "calculatepowers3"},
-    {kShownBike, "rendertiedot", "tallennastatsit"},
+    {kShownBike, "rendertiedot", "tallennastatsit"}, {kCoinShower, kCoinTimerClass, kStartShower},
 };
+/// Fields of other folders' components the garage writes or reads by name.
+inline constexpr NamedMember kFieldsUsed[] = {{kPaintButton, kPaintClass, kPaintBike}};
+/// The league referee's, on "gamelogic" while the league is open.
+inline constexpr NamedMember kLeagueFieldsUsed[] = {{kLeague, kLeagueWeatherClass, kLeagueWeather}};
 
 } // namespace ks::garage

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
+#include "game/menus/names.h"
 
 namespace ks::menu {
 
@@ -19,7 +20,7 @@ void setField(Component& c, std::string_view field, const Value& v) {
 } // namespace
 
 void click(World& world) {
-    on(world, "sound1", "sound1").call("soitabuttonpush");
+    on(world, menus::kSoundBoard, menus::kSoundBoardClass).call(menus::kButtonSound);
 }
 
 void move(World& world, std::initializer_list<std::string_view> panels, Vec3 at) {
@@ -35,12 +36,17 @@ void tabsHidden(World& world) {
     move(world, {"statspohja", "racepohja", "kustompohja"}, kH1);
 }
 
+void parkPaintAndParts(World& world) {
+    move(world, {"paintmenu"}, kH2);
+    move(world, {"partsmenu", "partsmenu2"}, kH1);
+}
+
 void sliders(World& world, bool on) {
     world.require("Main Camera").transform().child(0).object().setActive(on);
 }
 
 void drag(World& world, bool on) {
-    setField(menu::on(world, "renderplace", "rendercamera"), "working", on ? 1 : 0);
+    setField(menu::on(world, menus::kTurntable, menus::kTurntableClass), menus::kDragging, on ? 1 : 0);
 }
 
 void pivot(World& world, Vec3 at) {
@@ -48,7 +54,7 @@ void pivot(World& world, Vec3 at) {
 }
 
 void bikeToMopo(World& world) {
-    auto mopo = on(world, "renderplace", "rendercamera").getField("mopo");
+    auto mopo = on(world, menus::kTurntable, menus::kTurntableClass).getField(menus::kShownIndex);
     int bike = mopo && std::holds_alternative<int>(*mopo) ? std::get<int>(*mopo) : 0;
     world.prefs().setInt("mopo", bike);
 }
@@ -60,14 +66,14 @@ void backButtons(World& world, const std::shared_ptr<const Sprite>& primary,
 }
 
 void loading(World& world) {
-    on(world, "bikespawn", "bikespawn").call("makeloading");
+    on(world, menus::kSpawner, menus::kSpawnerClass).call(menus::kShowLoading);
 }
 
 void refitShownBike(World& world) {
-    on(world, "savepartsbutton", "saveparts").call("loadpartss");
-    Component& bike = on(world, "mopo33", "rendertiedot");
-    setField(bike, "loadfrompre", 1);
-    bike.call("calculatepowers3");
+    on(world, menus::kPartsButton, menus::kPartsClass).call(menus::kFitParts);
+    Component& bike = on(world, menus::kShownBike, menus::kStatsClass);
+    setField(bike, menus::kLoadFromSave, 1);
+    bike.call(menus::kRecalculate);
 }
 
 } // namespace ks::menu

@@ -28,6 +28,8 @@ void move(World& world, std::initializer_list<std::string_view> panels, Vec3 at)
 /// The panel to the local position of the anchor object.
 void moveTo(World& world, std::string_view panel, std::string_view anchor);
 void tabsHidden(World& world);
+/// The paint menu to its second parking place, both parts menus to the first.
+void parkPaintAndParts(World& world);
 void sliders(World& world, bool on);
 void drag(World& world, bool on);
 void pivot(World& world, Vec3 at);

@@ -1,6 +1,6 @@
 #pragma once
 // The menus' names that cross folders: the bike's and the spawner's objects and members the ride's
-// pause and loading reach by name.
+// pause and loading reach by name, and the garage's and the league's the garage menus reach.
 #include <string_view>
 
 #include "game/common/named_member.h"
@@ -23,6 +23,7 @@ inline constexpr std::string_view kWheelieBeforePause = "wheelieoli";
 inline constexpr std::string_view kWasPaused = "olipaussil";
 inline constexpr std::string_view kAccelForward = "accelFwd";
 inline constexpr std::string_view kShowLoading = "makeloading";
+inline constexpr std::string_view kSpawnerClass = "bikespawn";
 
 // The drag ladder's rows: their component and its members the lists set.
 inline constexpr std::string_view kLadderRowClass = "startchallenge";
@@ -43,6 +44,58 @@ inline constexpr NamedMember kFieldsUsed[] = {
     {kBike, kDriveClass, kAccelForward},
     {kTurboSound, kTurboClass, kReady},
 };
-inline constexpr NamedMember kMethodsUsed[] = {{kSpawner, "bikespawn", kShowLoading}};
+inline constexpr NamedMember kMethodsUsed[] = {{kSpawner, kSpawnerClass, kShowLoading}};
+
+// The garage's objects and members the garage menus reach by name.
+inline constexpr std::string_view kShownBike = "mopo33";
+inline constexpr std::string_view kTurntable = "renderplace";
+inline constexpr std::string_view kPartsButton = "savepartsbutton";
+inline constexpr std::string_view kSellPanel = "sellmenu";
+/// The league's referee: only a garage with the league open carries it.
+inline constexpr std::string_view kLeague = "gamelogic";
+
+inline constexpr std::string_view kSoundBoardClass = "sound1";
+inline constexpr std::string_view kButtonSound = "soitabuttonpush";
+inline constexpr std::string_view kStatsClass = "rendertiedot";
+inline constexpr std::string_view kTurntableClass = "rendercamera";
+inline constexpr std::string_view kPartsClass = "saveparts";
+inline constexpr std::string_view kSellClass = "sellmenu";
+inline constexpr std::string_view kLeagueClass = "draggamelogic";
+/// The bike on show: a field of both the shown bike's statistics and the turntable.
+inline constexpr std::string_view kShownIndex = "mopo";
+inline constexpr std::string_view kDragging = "working";
+inline constexpr std::string_view kLoadFromSave = "loadfrompre";
+inline constexpr std::string_view kPrize = "prize";
+inline constexpr std::string_view kFillTimer = "tayttotimer";
+inline constexpr std::string_view kRecalculate = "calculatepowers3";
+inline constexpr std::string_view kStoreStats = "tallennastatsit";
+inline constexpr std::string_view kFitParts = "loadpartss";
+inline constexpr std::string_view kCheckPrize = "checkprize";
+inline constexpr std::string_view kFillSeries = "taytasarjat";
+inline constexpr std::string_view kFillStandings = "taytalistanormaalisti";
+inline constexpr std::string_view kCloseLeague = "closeee";
+
+/// Objects of the garage scene the garage menus reach (the league's comes and goes with the league).
+inline constexpr std::string_view kGarageObjects[] = {kShownBike, kTurntable,  kPartsButton,
+                                                      kSellPanel, kSoundBoard, kSpawner};
+
+/// Members of other folders' components in the garage the garage menus reach by name.
+inline constexpr NamedMember kGarageFieldsUsed[] = {
+    {kShownBike, kStatsClass, kShownIndex},     {kShownBike, kStatsClass, kLoadFromSave},
+    {kTurntable, kTurntableClass, kShownIndex}, {kTurntable, kTurntableClass, kDragging},
+    {kPartsButton, kPartsClass, kPrize},
+};
+inline constexpr NamedMember kGarageMethodsUsed[] = {
+    {kSoundBoard, kSoundBoardClass, kButtonSound}, {kSpawner, kSpawnerClass, kShowLoading},
+    {kShownBike, kStatsClass, kRecalculate},       {kShownBike, kStatsClass, kStoreStats},
+    {kPartsButton, kPartsClass, kFitParts},        {kSellPanel, kSellClass, kCheckPrize},
+};
+/// The league's members, on its "gamelogic" while the league is open.
+inline constexpr NamedMember kLeagueFieldsUsed[] = {{kLeague, kLeagueClass, kFillTimer}};
+inline constexpr NamedMember kLeagueMethodsUsed[] = {
+    {kLeague, kLeagueClass, kFillSeries},
+    {kLeague, kLeagueClass, kFillStandings},
+    {kLeague, kLeagueClass, kCloseLeague},
+};
 
 } // namespace ks::menus

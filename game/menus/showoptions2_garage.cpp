@@ -7,6 +7,7 @@
 #include "game/common/keys.h"
 #include "game/common/ranges.h"
 #include "game/menus/garage_menu_steps.h"
+#include "game/menus/names.h"
 #include "game/menus/showoptions2.h"
 
 namespace ks {
@@ -21,7 +22,7 @@ constexpr float kPaintFieldOfView = 71.4f;
 constexpr float kFirstFillDelay = -200.0f;
 
 Component& league(World& world) {
-    return world.require("gamelogic").requireComponentNamed("draggamelogic");
+    return world.require(menus::kLeague).requireComponentNamed(menus::kLeagueClass);
 }
 
 /// The modes "maa" the garage starts.
@@ -45,7 +46,7 @@ void showoptions2::openLeague() {
     move(w, {"levelwindow"}, Vec3(0));
     sliders(w, false);
     pivot(w, kP1);
-    league(w).call("taytasarjat");
+    league(w).call(menus::kFillSeries);
     if (!w.prefs().hasKey("firstpress"))
         firstLeagueOpening();
     tabsHidden(w);
@@ -54,7 +55,7 @@ void showoptions2::openLeague() {
 void showoptions2::openStandings() {
     World& w = world();
     backButtons(w, yellow, arrowback);
-    league(w).call("taytalistanormaalisti");
+    league(w).call(menus::kFillStandings);
     w.require("levelmenu").transform().child(0).object().setActive(true);
     sliders(w, false);
     click(w);
@@ -73,7 +74,7 @@ void showoptions2::firstLeagueOpening() {
     Object& hint = w.instantiate(playerhelper1a, canvas.position(), canvas.rotation());
     hint.transform().setParent(&canvas, false);
     hint.transform().setLocalPosition(Vec3(0));
-    if (!league(w).setField("tayttotimer", kFirstFillDelay))
+    if (!league(w).setField(menus::kFillTimer, kFirstFillDelay))
         throw MissingObject("draggamelogic has no tayttotimer");
 }
 
@@ -94,7 +95,8 @@ void showoptions2::openPaint() {
     click(w);
     moveTo(w, "paintmenu", "menuparent3");
     move(w, {"upgradeskehys", "partsmenu", "partsmenu2", "sellmenu", "mopoinfomenu"}, kH1);
-    auto bike = w.require("mopo33").requireComponentNamed("rendertiedot").getField("mopo");
+    auto bike =
+        w.require(menus::kShownBike).requireComponentNamed(menus::kStatsClass).getField(menus::kShownIndex);
     int b = bike && std::holds_alternative<int>(*bike) ? std::get<int>(*bike) : 0;
     if (w.prefs().getInt(keys::paintMopo(b)) == 0)
         sliders(w, true);
@@ -127,7 +129,7 @@ void showoptions2::openSell() {
     World& w = world();
     click(w);
     move(w, {"sellmenu"}, Vec3(0));
-    w.require("sellmenu").requireComponentNamed("sellmenu").call("checkprize");
+    w.require(menus::kSellPanel).requireComponentNamed(menus::kSellClass).call(menus::kCheckPrize);
     move(w, {"partsmenu", "partsmenu2", "paintmenu", "upgradeskehys"}, kH1);
     moveTo(w, "mopoinfomenu", "mopoinfopaikka");
     sliders(w, false);
@@ -164,7 +166,7 @@ void showoptions2::openRaceTab() {
     showTab(w, "racepohja", "menuparent6");
     w.require("racepohja").transform().child(0).object().setActive(true);
     refitShownBike(w);
-    w.require("mopo33").requireComponentNamed("rendertiedot").call("tallennastatsit");
+    w.require(menus::kShownBike).requireComponentNamed(menus::kStatsClass).call(menus::kStoreStats);
 }
 
 void showoptions2::openSettings() {
@@ -183,10 +185,9 @@ void showoptions2::closeEverything() {
     tabsHidden(w);
     sliders(w, false);
     move(w, {"mystatswindow"}, kH4);
-    move(w, {"paintmenu"}, kH2);
-    move(w, {"partsmenu", "partsmenu2"}, kH1);
+    parkPaintAndParts(w);
     move(w, {"levelwindow", "levelmenu"}, kH3);
-    league(w).call("closeee");
+    league(w).call(menus::kCloseLeague);
     move(w, {"fullseriesmenu", "sellmenu"}, kH3);
     move(w, {"dailyrankingmenu"}, kH4);
     backButtons(w, empty, empty);
@@ -248,7 +249,7 @@ void showoptions2::closeParts() {
     World& w = world();
     click(w);
     move(w, {"partsmenu", "partsmenu2", "paintmenu", "upgradeskehys"}, kH1);
-    if (!w.require("savepartsbutton").requireComponentNamed("saveparts").setField("prize", 0))
+    if (!w.require(menus::kPartsButton).requireComponentNamed(menus::kPartsClass).setField(menus::kPrize, 0))
         throw MissingObject("saveparts has no prize");
     refitShownBike(w);
     drag(w, true);
@@ -268,8 +269,7 @@ void showoptions2::closeUpgrades() {
     World& w = world();
     click(w);
     move(w, {"upgradeskehys"}, kH1);
-    move(w, {"paintmenu"}, kH2);
-    move(w, {"partsmenu", "partsmenu2"}, kH1);
+    parkPaintAndParts(w);
     drag(w, true);
     pivot(w, kP1);
 }
@@ -278,8 +278,7 @@ void showoptions2::closeStatsWindow() {
     World& w = world();
     click(w);
     move(w, {"mystatswindow"}, kH3);
-    move(w, {"paintmenu"}, kH2);
-    move(w, {"partsmenu", "partsmenu2"}, kH1);
+    parkPaintAndParts(w);
     drag(w, true);
 }
 
@@ -288,8 +287,7 @@ void showoptions2::closeRanking() {
     w.require("dailyrankingmenu").transform().child(0).object().setActive(false);
     click(w);
     move(w, {"dailyrankingmenu"}, kH4);
-    move(w, {"paintmenu"}, kH2);
-    move(w, {"partsmenu", "partsmenu2"}, kH1);
+    parkPaintAndParts(w);
     drag(w, true);
 }
 
@@ -308,7 +306,7 @@ void showoptions2::closeOverlay() {
 
 void showoptions2::closeLeague() {
     move(world(), {"levelwindow"}, kH3);
-    league(world()).call("closeee");
+    league(world()).call(menus::kCloseLeague);
 }
 
 void showoptions2::closeList() {

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/prefs/sqlite_preferences.h"
-#include "tests/prefs/temp_dir.h"
+#include "tests/engine/prefs/temp_dir.h"
 
 namespace {
 

@@ -1,11 +1,29 @@
 // Every name the garage's folders reach each other by stands in the built garage scene.
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+
 #include "game/garage/names.h"
 #include "tests/garage/garage_fixture.h"
 
 using namespace ks;
 using namespace ks::test;
+
+namespace {
+
+const ClassInfo& classOf(World& world, std::string_view object, std::string_view className) {
+    Component* component = world.require(object).componentNamed(className);
+    if (!component)
+        throw MissingObject(std::string(object) + " has no " + std::string(className));
+    return component->classInfo();
+}
+
+void expectFields(World& world, std::span<const NamedMember> fields) {
+    for (const NamedMember& m : fields)
+        EXPECT_NE(classOf(world, m.object, m.className).field(m.member), nullptr)
+            << m.className << "." << m.member;
+}
 
 TEST(GarageNamesTest, EveryListedObjectAndSliderIsInTheScene) {
     GarageScene g;
@@ -20,9 +38,17 @@ TEST(GarageNamesTest, EveryListedObjectAndSliderIsInTheScene) {
 
 TEST(GarageNamesTest, EveryMethodReachedByNameIsRegistered) {
     GarageScene g;
-    for (const garage::NamedCall& c : garage::kNamedCalls) {
-        Component* component = g.world.require(c.object).componentNamed(c.className);
-        ASSERT_NE(component, nullptr) << c.object << " has no " << c.className;
-        EXPECT_NE(component->classInfo().method(c.method), nullptr) << c.className << "." << c.method;
-    }
+    for (const garage::NamedCall& c : garage::kNamedCalls)
+        EXPECT_NE(classOf(g.world, c.object, c.className).method(c.method), nullptr)
+            << c.className << "." << c.method;
+    expectFields(g.world, garage::kFieldsUsed);
 }
+
+TEST(GarageNamesTest, TheLeagueFieldsAreOnItsReferee) {
+    GarageScene g;
+    if (!g.world.find(garage::kLeague))
+        GTEST_SKIP() << "this garage has no league referee";
+    expectFields(g.world, garage::kLeagueFieldsUsed);
+}
+
+} // namespace

@@ -13,7 +13,7 @@
 #include "game/common/key_table.h"
 #include "game/common/keys.h"
 #include "game/paint/sliderpaintchange.h"
-#include "tests/prefs/temp_dir.h"
+#include "tests/engine/prefs/temp_dir.h"
 
 using namespace ks;
 using namespace ks::keys;

@@ -135,7 +135,7 @@ void BikeControl::awake() {
 void BikeControl::start() {
     findRideObjects();
     readSavedGame();
-    call("findparts2");
+    findparts2();
     firstRideKeys();
     laskearvoo();
 }

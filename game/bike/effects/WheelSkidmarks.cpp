@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
+#include "game/bike/drive/BikeControl.h"
 #include "game/bike/effects/Skidmarks.h"
 
 namespace ks {
@@ -39,11 +40,8 @@ void WheelSkidmarks::onDisable() {
 // The wheel spin flag `suttaa` of the bike controller on the wheel collider's parent.
 bool WheelSkidmarks::spinning() const {
     Transform* bike = transform().parent();
-    Component* control = bike ? bike->object().componentNamed("BikeControl") : nullptr;
-    if (!control)
-        return false;
-    auto suttaa = control->getField("suttaa");
-    return suttaa && std::holds_alternative<int>(*suttaa) && std::get<int>(*suttaa) == 1;
+    const BikeControl* control = bike ? bike->object().getComponent<BikeControl>() : nullptr;
+    return control && control->suttaa == 1;
 }
 
 void WheelSkidmarks::layMark(const WheelCollider& wheel) {

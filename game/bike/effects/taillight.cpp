@@ -6,6 +6,7 @@
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/ui/text.h"
 #include "game/bike/names.h"
+#include "game/bike/sound/sound1.h"
 #include "game/common/number_format.h"
 #include "game/common/saved_values.h"
 
@@ -43,10 +44,14 @@ void taillight::onTriggerEnter2D(Collider2D& other) {
     laskee = 1;
 }
 
+// On the sound board's twin "sound3", so the break never cuts off an effect of "sound1".
 void taillight::playSound() {
     if (!sound1)
         throw MissingObject("no active object called 'sound3'");
-    sound1->sendMessage("soitatail");
+    if (auto* board = sound1->getComponent<ks::sound1>())
+        board->soitatail();
+    else
+        log::warn("'sound3' has no sound board: the tail light breaks silently");
 }
 
 // A loose part from now on: it falls, and a solid collider makes no further trigger contact.

@@ -23,7 +23,8 @@ void shadowsettings::applyLevel(bool high) {
     setLightShadows(w, garage::kMainLight, high);
     int weather = 0;
     if (high) {
-        auto value = garage::componentOn(w, garage::kLeague, "gamelogic").getField("weatheris");
+        auto value = garage::componentOn(w, garage::kLeague, garage::kLeagueWeatherClass)
+                         .getField(garage::kLeagueWeather);
         weather = value && std::holds_alternative<int>(*value) ? std::get<int>(*value) : 0;
     }
     showSkyLight(w, weather, high);

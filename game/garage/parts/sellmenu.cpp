@@ -53,9 +53,9 @@ void sellmenu::sellbike() {
     coins = prefs.getInt("coins") + mopedworth;
     prefs.setInt("coins", coins);
     world().require("iapcamera2").transform().child(0).object().setActive(true);
-    Object& shower = world().require("coinefektiparent");
+    Object& shower = world().require(garage::kCoinShower);
     shower.transform().child(0).object().setActive(true);
-    shower.requireComponentNamed("cointimer").call("startt");
+    shower.requireComponentNamed(garage::kCoinTimerClass).call(garage::kStartShower);
     garage::setText(world(), garage::kCoins, formatCoins(coins, ZeroForm::Empty));
     resetParts(prefs, mopo);
     prefs.setInt(keys::unlocked(mopo), 0);

@@ -160,7 +160,7 @@ void rendercamera::makeShownBike() {
 // Also with no bike shown: the colour editor learns the index either way.
 void rendercamera::loadColours() {
     Component& editor = garage::componentOn(world(), garage::kPaintButton, garage::kPaintClass);
-    if (!editor.setField("moponumero", mopo))
+    if (!editor.setField(garage::kPaintBike, mopo))
         throw MissingObject("the colour editor has no moponumero");
     editor.call(garage::kLoadColours);
 }

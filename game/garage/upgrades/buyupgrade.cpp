@@ -8,6 +8,7 @@
 #include "game/common/saved_index.h"
 #include "game/garage/garage_calls.h"
 #include "game/garage/names.h"
+#include "game/garage/stats/rendertiedot.h"
 #include "game/garage/upgrades/upgrade_price.h"
 
 namespace ks {
@@ -192,8 +193,7 @@ void buyupgrade::scaleTurbo() {
         return;
     Object* shown = world().find(garage::kShownBike);
     Object* turbo = world().find(garage::kVisibleTurbo);
-    if (!shown || !turbo ||
-        shown->requireComponentNamed("rendertiedot").getField("mopo") != Value(bikenumber))
+    if (!shown || !turbo || shown->requireComponent<rendertiedot>().mopo != bikenumber)
         return;
     float s = static_cast<float>(level) * 0.021f + 0.6f;
     turbo->transform().setLocalScale(Vec3(s, s, 0.6f));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/bike/drive/BikeControl.h"
 #include "game/bike/effects/Skidmarks.h"
 #include "game/bike/effects/WheelSkidmarks.h"
 #include "tests/bike/effects/fixture.h"
@@ -130,8 +132,8 @@ TEST(Skidmarks, ReadsTheShadowFlagWhenItStarts) {
     }
 }
 
-// A flat ground, the manager and bikes facing world +x on two wheel colliders, with the spin flag on
-// a stand-in bike controller.
+// A flat ground, the manager and bikes facing world +x on two wheel colliders. Each bike carries its
+// real controller, switched off, so the spin flag is what the test sets.
 struct RideScene {
     RideScene() {
         world.build([&] {
@@ -155,14 +157,19 @@ struct RideScene {
             auto& body = bike->addComponent<Rigidbody>();
             body.mass = 200.0f;
             body.constraints = FreezeRotationX | FreezeRotationY;
-            bike->addComponent<BikeControlStandIn>();
-            for (auto [name, z] :
-                 {std::pair{"WheelFrontWheelCollider", 0.7f}, {"WheelBackWheelCollider", -0.7f}}) {
-                Object& w = world.create(name, &bike->transform());
-                w.transform().setLocalPosition(Vec3(0, -0.3f, z));
-                auto& c = w.addComponent<WheelCollider>();
-                c.radius = 0.3f;
-                c.suspensionDistance = 0.2f;
+            // The controller makes the wheel colliders "WheelFrontWheelCollider" and
+            // "WheelBackWheelCollider" at its wheel models when it wakes.
+            auto& control = bike->addComponent<BikeControl>();
+            control.setEnabled(false);
+            control.bikeWheels.setting = {.Radius = 0.3f, .Weight = 20.0f, .Distance = 0.2f};
+            ConnectWheel& parts = control.bikeWheels.wheels;
+            for (auto [name, z, axle, wheel] :
+                 {std::tuple{"WheelFront", 0.7f, &parts.AxleFront, &parts.wheelFront},
+                  {"WheelBack", -0.7f, &parts.AxleBack, &parts.wheelBack}}) {
+                Object& a = world.create(std::string(name) + "Axle", &bike->transform());
+                a.transform().setLocalPosition(Vec3(0, -0.3f, z));
+                *axle = a;
+                *wheel = world.create(name, &a.transform());
             }
         });
         return *bike;
@@ -221,7 +228,7 @@ TEST(Skidmarks, SpinningRearWheelLaysMarksRollingOneDoesNot) {
         Skidmarks& manager = s.addManager();
         Object& bike = s.addBike(Vec3(0, 0.55f, 0));
         steps(s.world, 30);
-        bike.requireComponent<BikeControlStandIn>().suttaa = c.suttaa;
+        bike.requireComponent<BikeControl>().suttaa = c.suttaa;
         bike.transform()
             .find("WheelBackWheelCollider")
             ->object()
@@ -250,7 +257,7 @@ TEST(Skidmarks, EmitterSwitchedOffAndOnStartsANewStrip) {
     Skidmarks& manager = s.addManager();
     Object& bike = s.addBike(Vec3(0, 0.55f, 0));
     steps(s.world, 30);
-    bike.requireComponent<BikeControlStandIn>().suttaa = 1;
+    bike.requireComponent<BikeControl>().suttaa = 1;
     auto& emitter =
         bike.transform().find("WheelBackWheelCollider")->object().requireComponent<WheelSkidmarks>();
     auto slide = [&] {
@@ -275,7 +282,7 @@ TEST(Skidmarks, EmitterWithoutManagerSaysSoAndLaysNothing) {
     LogLines log;
     RideScene s;
     Object& bike = s.addBike(Vec3(0, 0.55f, 0));
-    bike.requireComponent<BikeControlStandIn>().suttaa = 1;
+    bike.requireComponent<BikeControl>().suttaa = 1;
     s.world.build([&] {
         for (auto* w : bike.getComponentsInChildren<WheelCollider>())
             w->object().addComponent<WheelSkidmarks>();

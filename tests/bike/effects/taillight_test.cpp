@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/silent_device.h"
+#include "engine/audio/synth.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/ui/text.h"
 #include "game/bike/effects/taillight.h"
+#include "game/bike/sound/sound1.h"
 #include "tests/bike/effects/fixture.h"
 
 using namespace ks;
@@ -13,15 +18,17 @@ using namespace ks::test;
 
 namespace {
 
-// The ride objects the tail light talks to, a ground slab tagged "maa" with its top at y = 0, and one
-// light held above it.
+// The ride objects the tail light talks to (the sound board's twin "sound3" with a short tail clip), a
+// ground slab tagged "maa" with its top at y = 0, and one light held above it.
 struct TailScene {
     explicit TailScene(int track, int coins = 1000, int lights = 4) {
         world.prefs().setInt("maa", track);
         world.prefs().setInt("coins", coins);
         world.prefs().setInt("taillight", lights);
         world.build([&] {
-            board = &world.create("sound3").addComponent<SoundBoardStandIn>();
+            Object& twin = world.create("sound3");
+            board = &twin.addComponent<AudioSource>();
+            twin.addComponent<sound1>().tail = synth::beep("tail", {.seconds = 0.05f});
             bottom = &world.create("Bottom");
             bottom2 = &world.create("Bottom2");
             coinText = &world.create("coins").addComponent<Text>();
@@ -45,6 +52,13 @@ struct TailScene {
         g.addComponent<BoxCollider2D>().size = Vec2(40.0f, 1.0f);
         return g;
     }
+    /// The clips the board sounds now.
+    std::vector<std::string> sounding() const {
+        std::vector<std::string> names;
+        for (const Voice& v : board->voices())
+            names.push_back(v.clip->name());
+        return names;
+    }
     // The light strikes whatever lies at the origin.
     void strike() {
         light->transform().setPosition(Vec3(0.0f, 0.0f, 0.0f));
@@ -52,8 +66,9 @@ struct TailScene {
     }
 
     World world;
+    AudioSystem& audio = world.addSystem(std::make_unique<AudioSystem>(makeSilentDevice()));
     Physics2DWorld& physics = world.addSystem(std::make_unique<Physics2DWorld>());
-    SoundBoardStandIn* board = nullptr;
+    AudioSource* board = nullptr;
     Object* bottom = nullptr;
     Object* bottom2 = nullptr;
     Text* coinText = nullptr;
@@ -79,7 +94,7 @@ TEST(taillight, GroundHitPaysOnceAndFallsOffUnderTheTracksGround) {
         EXPECT_EQ(s.coinText->text, "12545") << "no thousands separator";
         EXPECT_EQ(s.world.prefs().getInt("taillight"), 5);
         EXPECT_EQ(s.light->howmany, 5);
-        EXPECT_EQ(s.board->played, std::vector<std::string>{"soitatail"});
+        EXPECT_EQ(s.sounding(), std::vector<std::string>{"tail"});
         EXPECT_EQ(s.spawner->shown, std::vector<int>{200});
         EXPECT_EQ(s.light->laskee, 1);
         EXPECT_FALSE(s.light->object().requireComponent<Rigidbody2D>().isKinematic());
@@ -92,6 +107,7 @@ TEST(taillight, SecondContactPaysNothing) {
     s.world.build([&] { s.ground(Vec2(0.0f, 0.2f)); }); // a second slab overlapping the first
     steps(s.world, 1);
     s.strike(); // touches both slabs in one step
+    EXPECT_EQ(s.sounding(), std::vector<std::string>{"tail"});
     steps(s.world, 60);
     s.light->transform().setPosition(Vec3(5.0f, 3.0f, 0.0f));
     steps(s.world, 2);
@@ -99,7 +115,7 @@ TEST(taillight, SecondContactPaysNothing) {
     steps(s.world, 2);
     EXPECT_EQ(s.world.prefs().getInt("coins"), 200);
     EXPECT_EQ(s.world.prefs().getInt("taillight"), 1);
-    EXPECT_EQ(s.board->played.size(), 1u);
+    EXPECT_TRUE(s.sounding().empty()) << "the later contacts sound nothing";
     EXPECT_EQ(s.spawner->shown.size(), 1u);
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tests/physics2d/fixture.h"
+#include "tests/engine/physics2d/fixture.h"
 #include "tests/support/log_capture.h"
 
 using namespace ks;

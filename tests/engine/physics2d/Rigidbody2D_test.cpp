@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "tests/physics2d/fixture.h"
+#include "tests/engine/physics2d/fixture.h"
 #include "tests/support/log_capture.h"
 
 using namespace ks;

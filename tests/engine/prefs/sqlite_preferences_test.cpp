@@ -7,7 +7,7 @@
 #include <sqlite3.h>
 
 #include "engine/prefs/sqlite_preferences.h"
-#include "tests/prefs/temp_dir.h"
+#include "tests/engine/prefs/temp_dir.h"
 
 using namespace ks;
 using ks::test::TempDir;

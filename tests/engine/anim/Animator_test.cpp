@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
-#include "tests/anim/fixture.h"
+#include "tests/engine/anim/fixture.h"
 #include "tests/support/log_capture.h"
 
 using namespace ks;

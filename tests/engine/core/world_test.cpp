@@ -2,7 +2,7 @@
 
 #include "engine/core/guarded.h"
 #include "engine/core/world.h"
-#include "tests/engine/fixture.h"
+#include "tests/engine/core/fixture.h"
 #include "tests/support/log_capture.h"
 
 using namespace ks;

@@ -4,7 +4,7 @@
 
 #include "engine/physics2d/hinge_joint2d.h"
 #include "engine/physics2d/spring_joint2d.h"
-#include "tests/physics2d/fixture.h"
+#include "tests/engine/physics2d/fixture.h"
 #include "tests/support/log_capture.h"
 
 using namespace ks;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/physics2d/fixture.h"
+#include "tests/engine/physics2d/fixture.h"
 
 using namespace ks;
 using ks::test::ContactLog;

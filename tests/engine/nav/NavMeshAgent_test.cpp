@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tests/nav/fixture.h"
+#include "tests/engine/nav/fixture.h"
 #include "tests/support/log_capture.h"
 
 using namespace ks;

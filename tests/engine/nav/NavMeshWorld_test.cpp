@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/nav/fixture.h"
+#include "tests/engine/nav/fixture.h"
 #include "tests/support/log_capture.h"
 
 using namespace ks;

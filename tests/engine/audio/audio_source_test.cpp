@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/audio/fixture.h"
+#include "tests/engine/audio/fixture.h"
 
 using namespace ks;
 using ks::test::AudioScene;

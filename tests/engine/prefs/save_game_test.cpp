@@ -10,7 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/save_game.h"
 #include "engine/prefs/sqlite_preferences.h"
-#include "tests/prefs/temp_dir.h"
+#include "tests/engine/prefs/temp_dir.h"
 
 using namespace ks;
 using ks::test::readBytes;

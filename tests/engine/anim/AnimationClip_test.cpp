@@ -4,7 +4,7 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/clip_builder.h"
-#include "tests/anim/fixture.h"
+#include "tests/engine/anim/fixture.h"
 #include "tests/support/log_capture.h"
 
 using namespace ks;

@@ -5,7 +5,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/openal_device.h"
-#include "tests/audio/fixture.h"
+#include "tests/engine/audio/fixture.h"
 
 using namespace ks;
 using ks::test::quietClip;
