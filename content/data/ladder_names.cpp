@@ -54,7 +54,7 @@ const std::vector<std::string>& ladderNames() {
     return names;
 }
 
-LadderBike ladderBike(int n) {
+OpponentBike ladderBike(int n) {
     int series = (n - 1) / 100;    // 0 to 4
     int step = (n - 1) % 100 / 20; // 0 to 4 within the series
     int tier = series * 5 + step;  // 0 to 24

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "content/data/opponent_bike.h"
+
 namespace ks::content {
 
 inline constexpr int kLadderOpponents = 500;
@@ -10,17 +12,7 @@ inline constexpr int kLadderOpponents = 500;
 /// Entry n - 1 is opponent n.
 const std::vector<std::string>& ladderNames();
 
-/// The opponent's bike and its dress, as the opponent-bike tables hold them.
-struct LadderBike {
-    int biketype;
-    int color;
-    int rims;
-    int motor;
-    int chasis;
-    int nitro;
-    int turbo;
-};
 /// Opponent `n` (1 to 500): the ladder's later series ride stronger, better fitted bikes.
-LadderBike ladderBike(int n);
+OpponentBike ladderBike(int n);
 
 } // namespace ks::content

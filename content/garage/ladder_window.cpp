@@ -8,6 +8,7 @@
 #include "content/data/ladder_names.h"
 #include "content/garage/garage_ui.h"
 #include "content/garage/league_window.h"
+#include "content/modes/drag/opponent_tables.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -45,19 +46,10 @@ void opponents(World& world, const BikePaint& paint) {
     names.setEnabled(false);
     auto& s = world.create("enemyspawn").addComponent<enemyspawn>();
     s.isgarage = 1;
-    for (auto* table : {&s.enemybiketype, &s.color, &s.rims, &s.motor, &s.chasis, &s.nitro, &s.turbo})
-        table->assign(kLadderOpponents, 0);
-    for (int n = 1; n <= kLadderOpponents; ++n) {
-        LadderBike b = ladderBike(n);
-        auto i = static_cast<size_t>(n - 1);
-        s.enemybiketype[i] = b.biketype;
-        s.color[i] = b.color;
-        s.rims[i] = b.rims;
-        s.motor[i] = b.motor;
-        s.chasis[i] = b.chasis;
-        s.nitro[i] = b.nitro;
-        s.turbo[i] = b.turbo;
-    }
+    std::vector<OpponentBike> bikes;
+    for (int n = 1; n <= kLadderOpponents; ++n)
+        bikes.push_back(ladderBike(n));
+    setOpponentBikes(s, bikes);
     s.specialpaint = paint.special;
 }
 
