@@ -44,10 +44,12 @@ TEST(GarageNamesTest, EveryMethodReachedByNameIsRegistered) {
     expectFields(g.world, garage::kFieldsUsed);
 }
 
+// The graphics button reads the heat referee's weather in the ride of a league race day; the garage's
+// "gamelogic" is the league's table instead.
 TEST(GarageNamesTest, TheLeagueFieldsAreOnItsReferee) {
-    GarageScene g;
-    if (!g.world.find(garage::kLeague))
-        GTEST_SKIP() << "this garage has no league referee";
+    HeadlessGame g;
+    g.world.prefs().setInt("playerisin", 1);
+    g.world.loadSceneNow(kRideScene);
     expectFields(g.world, garage::kLeagueFieldsUsed);
 }
 
