@@ -75,13 +75,8 @@ inline constexpr std::string_view kGarageObjects[] = {
     kReflections, kRideButton,  kTestDriveButton, kFirstTestDrive, kDailyEventButton, kCoinShower,
 };
 
-/// A method reached by name: the object, the class on it, the method.
-struct NamedCall {
-    std::string_view object;
-    std::string_view className;
-    std::string_view method;
-};
-inline constexpr NamedCall kNamedCalls[] = {
+/// Methods of other folders' components the garage calls by name.
+inline constexpr NamedMember kMethodsUsed[] = {
     {kSoundBoard, kSoundBoardClass, kButtonSound},   {kSoundBoard, kSoundBoardClass, kPurchaseSound},
     {kSoundBoard, kSoundBoardClass, kDiscountSound}, {kPartsButton, "saveparts", kFitParts},
     {kPaintButton, kPaintClass, kLoadColours},       {kBikeSpawn, kSpawnClass, kFirstVisit},

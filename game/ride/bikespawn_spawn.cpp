@@ -69,7 +69,7 @@ void bikespawn::buildBike() {
     if (!carbonAt(kFairingSlot))
         paintSpecial();
     showSticker();
-    object().sendMessage("tarratmyohas");
+    tarratmyohas();
 }
 
 Object& bikespawn::placeModel(std::string_view resource) {

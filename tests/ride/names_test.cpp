@@ -2,7 +2,6 @@
 // stands in the built ride scene or its pop-up templates: a rename breaks this test, not a ride.
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 
 #include "game/bike/names.h"
@@ -11,6 +10,7 @@
 #include "game/menus/names.h"
 #include "game/ride/names.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/named_members.h"
 
 namespace ks {
 namespace {
@@ -24,41 +24,21 @@ struct TurboRide : test::HeadlessGame {
         world.loadSceneNow(content::kRideScene);
         world.frame(0.0f);
     }
-
-    Component& componentOf(const NamedMember& m) {
-        Component* c = world.require(m.object).componentNamed(m.className);
-        if (!c)
-            throw MissingObject(std::string(m.object) + " has no " + std::string(m.className));
-        return *c;
-    }
 };
-
-void expectObjects(World& world, std::span<const std::string_view> names) {
-    for (std::string_view name : names)
-        EXPECT_NE(world.find(name), nullptr) << name;
-}
 
 TEST(RideNames, EveryListedObjectIsInTheRide) {
     TurboRide ride;
-    expectObjects(ride.world, bike::kRideObjects);
-    expectObjects(ride.world, menus::kRideObjects);
-    expectObjects(ride.world, ride::kRideObjects);
+    test::expectObjects(ride.world, bike::kRideObjects);
+    test::expectObjects(ride.world, menus::kRideObjects);
+    test::expectObjects(ride.world, ride::kRideObjects);
     EXPECT_NE(ride.world.find(menus::kTurboSound), nullptr);
 }
 
 TEST(RideNames, EveryListedFieldAndMethodIsRegistered) {
     TurboRide ride;
-    for (std::span<const NamedMember> fields :
-         {std::span<const NamedMember>(bike::kFieldsUsed), std::span<const NamedMember>(menus::kFieldsUsed)})
-        for (const NamedMember& m : fields)
-            EXPECT_NE(ride.componentOf(m).classInfo().field(m.member), nullptr)
-                << m.object << "." << m.className << "." << m.member;
-    for (std::span<const NamedMember> methods :
-         {std::span<const NamedMember>(bike::kMethodsUsed), std::span<const NamedMember>(menus::kMethodsUsed),
-          std::span<const NamedMember>(ride::kMethodsUsed)})
-        for (const NamedMember& m : methods)
-            EXPECT_NE(ride.componentOf(m).classInfo().method(m.member), nullptr)
-                << m.object << "." << m.className << "." << m.member;
+    test::expectMembers(ride.world, bike::kFieldsUsed, bike::kMethodsUsed);
+    test::expectMembers(ride.world, menus::kFieldsUsed, menus::kMethodsUsed);
+    test::expectMembers(ride.world, {}, ride::kMethodsUsed);
 }
 
 TEST(RideNames, ThePopUpTemplatesCarryTheLifeTheirFieldsAreWrittenOn) {
@@ -67,7 +47,7 @@ TEST(RideNames, ThePopUpTemplatesCarryTheLifeTheirFieldsAreWrittenOn) {
     const NamedMember holders[] = {{bike::kSpawner, bike::kSpawnerClass, "coinprefab"},
                                    {"mopo", "BikeControl", "coinprefab"}};
     for (const NamedMember& h : holders) {
-        auto name = ride.componentOf(h).getField(h.member);
+        auto name = test::componentOf(ride.world, h).getField(h.member);
         ASSERT_TRUE(name && std::holds_alternative<std::string>(*name)) << h.object;
         Object& popup = ride.world.instantiate(std::get<std::string>(*name));
         Component* life = popup.componentNamed(bike::kPopupClass);

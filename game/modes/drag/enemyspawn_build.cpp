@@ -33,7 +33,7 @@ void enemyspawn::spawnenemy() {
                                        place.position() + kBesideSpawnPoint, quatFromEuler(kAlongStrip));
     bike.setName("vastusmopo");
     bike.transform().setParent(&place, true);
-    object().sendMessage("tuunaagarages");
+    tuunaagarages();
 }
 
 int enemyspawn::bikeType(int tableType) const {
@@ -56,7 +56,7 @@ Routine enemyspawn::paintStage() {
         respawns.emplace_back(piece);
         piece->requireComponent<MeshRenderer>().setMaterial(paint);
     }
-    object().sendMessage("tuunaagarages2");
+    tuunaagarages2();
 }
 
 void enemyspawn::tuunaagarages2() {
