@@ -8,6 +8,7 @@
 #include "content/modes/drag/drag_templates.h"
 #include "content/ride/ride_scene.h"
 #include "content/ride/ride_spawner.h"
+#include "content/world/endless_road.h"
 
 namespace ks::content {
 
@@ -16,6 +17,7 @@ void registerAll(World& world) {
     registerGarageScene(world, paint);
     registerRideScene(world, paint);
     registerSpawnerTemplates(world);
+    registerWorldTemplates(world);
     registerBikeModels(world, paint);
     registerDragTemplates(world, paint);
     registerRiderTemplates(world);

@@ -77,6 +77,18 @@ void makeStickers(BikePaint& p) {
     }
 }
 
+void makePalette(BikePaint& p) {
+    static const Vec4 colours[11] = {
+        rgb(0.95f, 0.95f, 0.95f), rgb(0.05f, 0.05f, 0.05f), rgb(0.85f, 0.1f, 0.1f),
+        rgb(0.1f, 0.25f, 0.8f),   rgb(0.1f, 0.6f, 0.2f),    rgb(0.95f, 0.8f, 0.1f),
+        rgb(0.95f, 0.45f, 0.05f), rgb(0.55f, 0.15f, 0.65f), rgb(0.0f, 0.7f, 0.75f),
+        rgb(0.9f, 0.75f, 0.35f),  rgb(0.75f, 0.75f, 0.8f),
+    };
+    for (int i = 0; i < 11; ++i)
+        p.palette[static_cast<std::size_t>(i)] =
+            Material::create("rimcolor" + std::to_string(i + 1), colours[i]);
+}
+
 } // namespace
 
 const std::shared_ptr<Material>& BikePaint::of(Surface surface, int v) const {
@@ -119,6 +131,7 @@ std::shared_ptr<const BikePaint> BikePaint::make() {
     makeSpecialPaints(*p);
     makeVariantFinishes(*p);
     makeStickers(*p);
+    makePalette(*p);
     return p;
 }
 

@@ -26,6 +26,8 @@ struct BikePaint {
     std::array<std::shared_ptr<Material>, kSpecialPaintCount> special;
     /// One finish per part variant (cell = variant - 1), so fitted parts look different from stock.
     std::array<std::shared_ptr<Material>, kVariantCount> variant;
+    /// The older palette painter's eleven colours, colour 1 in cell 0.
+    std::array<std::shared_ptr<Material>, 11> palette;
     /// The nine sticker designs, sticker 1 in cell 0.
     std::array<std::shared_ptr<Material>, kStickerCount> sticker;
 

@@ -7,6 +7,7 @@
 #include "content/data/garage_bikes.h"
 #include "content/garage/garage_ui.h"
 #include "content/garage/garage_upgrades.h"
+#include "content/paint/paint_menu.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -20,7 +21,6 @@
 #include "game/garage/stats/rendertiedot.h"
 #include "game/menus/backendoma.h"
 #include "game/menus/showoptions2.h"
-#include "game/paint/sliderpaintchange.h"
 
 namespace ks::content {
 
@@ -162,25 +162,6 @@ void bottomRow(World& world, Transform& c) {
 
 // ---- panels ------------------------------------------------------------------------------------
 
-// First of the panels: its colour editor must start before every other start hook of the garage, so
-// the first-run values are in place when they read the saved game.
-void paintMenu(World& world, Transform& c, const BikePaint& paint) {
-    anchor(world, "menuparent3", c, kMenuPlace);
-    Object& p = hiddenPanel(world, "paintmenu", c, kMenuPlace, kH1, "Paint");
-    Object& save = garageButton(world, garage::kPaintButton, p.transform(),
-                                {Vec2(0.5f, 0), Vec2(0, 40), Vec2(200, 56)}, "Save", UiCall{}, kGo);
-    auto& editor = save.addComponent<sliderpaintchange>();
-    editor.chassismaterial = paint.chassis;
-    editor.vanne1material = paint.rim1;
-    editor.vanne2material = paint.rim2;
-    editor.bodymaterial = paint.body;
-    editor.seatmaterial = paint.seat;
-    editor.specialpaints[0] = paint.body;
-    for (std::size_t i = 0; i < paint.special.size(); ++i)
-        editor.specialpaints[i + 1] = paint.special[i];
-    closeButton(world, p.transform(), 3);
-}
-
 void partsMenus(World& world, Transform& c, const BikePaint& paint) {
     anchor(world, "menuparent", c, kMenuPlace);
     Object& p = hiddenPanel(world, "partsmenu", c, kMenuPlace, kH1, "Parts");
@@ -318,7 +299,8 @@ GarageCanvas buildGarageCanvas(World& world, const BikePaint& paint) {
     cv.referenceResolution = Vec2(1280, 720);
     cv.matchWidthOrHeight = 0.5f;
     Transform& c = canvas.transform();
-    paintMenu(world, c, paint);
+    // First of the panels: its colour editor must start before every other start hook of the garage.
+    buildPaintMenu(world, c, paint);
     playerBox(world, c);
     bikeTitle(world, c);
     statisticsBox(world, c);

@@ -8,6 +8,7 @@
 #include "content/garage/garage_room.h"
 #include "content/garage/ladder_window.h"
 #include "content/garage/league_window.h"
+#include "content/paint/paint_menu.h"
 #include "content/ride/ride_spawner.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -70,6 +71,8 @@ void buildGarage(World& world, const BikePaint& paint, GarageSounds& sounds) {
     buildLeagueWindow(world);
     ShowroomRoom room = buildShowroomRoom(world);
     buildLadder(world, paint);
+    buildSliderPanel(world, room.camera);
+    buildPaletteColours(world, paint);
     coinShower(world, paint, room.camera);
     soundBoard(world, sounds);
     setUpBikeSpawner(world, paint, nullptr, false);

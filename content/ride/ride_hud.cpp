@@ -90,6 +90,18 @@ void addControls(World& world, Transform& canvas, Object& camera) {
            Vec4(0.3f, 0.3f, 0.35f, 0.8f), "UP", camera, "RestBike");
 }
 
+/// A line of the column below the top-right buttons: its right edge 20 from the screen's, narrow enough
+/// to leave the race's name boards free; a long text shrinks to fit.
+void rightColumnText(World& world, std::string_view name, Transform& canvas, float y, int fontSize) {
+    Text& t = uiLabel(world, name, canvas, kTopRight, Vec2(0), Vec2(250, 34), fontSize);
+    t.transform().setLocalPosition(Vec3(-20, y, 0));
+    t.object().requireComponent<RectTransform>().pivot = Vec2(1, 0.5f);
+    t.alignment = TextAnchor::MiddleRight;
+    t.resizeTextForBestFit = true;
+    t.resizeTextMinSize = 14;
+    t.resizeTextMaxSize = fontSize;
+}
+
 RideGauges addGauges(World& world, Transform& canvas) {
     RideGauges g;
     g.tachometerNeedle =
@@ -103,12 +115,12 @@ RideGauges addGauges(World& world, Transform& canvas) {
             discSprite("lightoff", Vec4(0.25f, 0.08f, 0.07f, 1)));
     uiLabel(world, "failtext", canvas, kTopLeft, Vec2(340, -160), Vec2(120, 50), 30);
     uiLabel(world, "current wheelie", canvas, kTop, Vec2(0, -60), Vec2(760, 80), 32);
-    // The player's name, the lap record and the ride clock.
-    uiLabel(world, "name2", canvas, kTopRight, Vec2(-160, -120), Vec2(300, 40), 26);
-    uiLabel(world, "lap record", canvas, kTopRight, Vec2(-160, -160), Vec2(300, 40), 24);
+    // The player's name and the lap record, right-aligned under the pause button, and the ride clock.
+    rightColumnText(world, "name2", canvas, -190, 26);
+    rightColumnText(world, "lap record", canvas, -225, 24);
     uiLabel(world, "timeattacktext", canvas, kTop, Vec2(0, -120), Vec2(400, 50), 36);
     // The coin counter, rewritten by whatever pays during the ride (the tail light).
-    uiLabel(world, "coins", canvas, kTopRight, Vec2(-160, -200), Vec2(300, 40), 26);
+    rightColumnText(world, "coins", canvas, -260, 26);
     // Where the pop-ups of the launch verdicts appear.
     uiRect(world, "coinprefabplace2", canvas, kCentre, Vec2(0, 120), Vec2(10, 10));
     uiRect(world, "coinprefabplace3", canvas, kCentre, Vec2(0, 60), Vec2(10, 10));

@@ -9,6 +9,7 @@
 #include "content/ride/ride_hud.h"
 #include "content/ride/ride_sounds.h"
 #include "content/ride/ride_spawner.h"
+#include "content/world/endless_road.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -126,6 +127,7 @@ void buildRide(World& world, RideAssets& assets) {
     place(world, "spawnplace", nullptr, Vec3(0, restingHeight(bikeModels()[0]), 0));
     addBikeCamera(camera, gauges);
     addDragHeat(world, *assets.paint);
+    addRideTown(world);
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 
 #include "content/common/shape.h"
 #include "content/common/sprites.h"
-#include "engine/physics/box_collider.h"
-#include "engine/render/primitives.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ride/bikespawn.h"
@@ -13,7 +11,6 @@ namespace ks::content {
 namespace {
 
 const Vec2 kCentre{0.5f, 0.5f};
-const Vec3 kRoadSize{4000.0f, 1.0f, 6.0f};
 
 Object& buildLoadingIcon(World& world) {
     Object& icon = world.create(kLoadingIcon);
@@ -23,17 +20,6 @@ Object& buildLoadingIcon(World& world) {
     image.sprite = discSprite("loading", Vec4(0.95f, 0.95f, 0.95f, 0.85f));
     image.raycastTarget = false;
     return icon;
-}
-
-Object& buildEndlessRoad(World& world, const std::shared_ptr<Material>& look) {
-    // Until the world's own road exists: one long strip to ride on, along the root's forward axis.
-    Object& road = world.create(kEndlessRoad);
-    Vec3 size(kRoadSize.z, kRoadSize.y, kRoadSize.x);
-    Object& strip = shape(world, "endlessstreet", primitives::box(size), look, &road.transform(),
-                          Vec3(0, -0.5f, size.z / 2));
-    strip.setTag("street");
-    strip.addComponent<BoxCollider>().size = size;
-    return road;
 }
 
 } // namespace
@@ -64,10 +50,6 @@ void setUpBikeSpawner(World& world, const BikePaint& paint, std::shared_ptr<cons
 
 void registerSpawnerTemplates(World& world) {
     world.registerTemplate(kLoadingIcon, buildLoadingIcon);
-    if (world.hasTemplate(kEndlessRoad))
-        return;
-    auto look = Material::create("endlessroad", Vec4(0.24f, 0.24f, 0.26f, 1));
-    world.registerTemplate(kEndlessRoad, [look](World& w) -> Object& { return buildEndlessRoad(w, look); });
 }
 
 } // namespace ks::content

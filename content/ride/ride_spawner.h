@@ -1,7 +1,7 @@
 #pragma once
 // The ride's "bikespawn" with its scene values (the shared bike paint, the special paints, the slow
-// tachometer face, the loading icon), and the templates the spawner makes: the loading icon and a
-// plain stand-in for the endless road.
+// tachometer face, the loading icon), and the loading icon it makes; the endless road it renews is
+// built in content/world.
 #include <memory>
 
 #include "content/bike/bike_paint.h"
@@ -12,8 +12,6 @@ namespace ks::content {
 
 /// Template name of the loading icon; its root carries the tag "loading".
 inline constexpr const char* kLoadingIcon = "loadingicon";
-/// Template name of the free ride's road.
-inline constexpr const char* kEndlessRoad = "endless";
 
 /// The slow machines' tachometer face (made once per run by the scene's assets).
 std::shared_ptr<const Sprite> makeSlowFace();
@@ -22,7 +20,7 @@ std::shared_ptr<const Sprite> makeSlowFace();
 void setUpBikeSpawner(World& world, const BikePaint& paint, std::shared_ptr<const Sprite> slowFace,
                       bool buildsBike);
 
-/// Registers the loading icon, and the endless road unless one is registered already.
+/// Registers the loading icon.
 void registerSpawnerTemplates(World& world);
 
 } // namespace ks::content

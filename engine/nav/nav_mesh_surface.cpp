@@ -1,5 +1,8 @@
 #include "engine/nav/nav_mesh_surface.h"
 
+#include "engine/core/world.h"
+#include "engine/nav/nav_mesh_world.h"
+
 namespace ks {
 
 void NavMeshSurface::describe(Describe<NavMeshSurface>& d) {
@@ -12,6 +15,20 @@ void NavMeshSurface::addRectangle(Vec3 centre, Vec2 size) {
     Vec3 hz(0.0f, 0.0f, 0.5f * size.y);
     vertices.insert(vertices.end(), {centre - hx - hz, centre + hx - hz, centre + hx + hz, centre - hx + hz});
     indices.insert(indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+}
+
+void NavMeshSurface::onEnable() {
+    changed();
+}
+
+void NavMeshSurface::onDisable() {
+    changed();
+}
+
+void NavMeshSurface::changed() {
+    // While a scene builds, its load builds the mesh once for all its surfaces.
+    if (auto* nav = world().system<NavMeshWorld>())
+        nav->markStale();
 }
 
 } // namespace ks

@@ -8,7 +8,9 @@
 namespace ks {
 
 /// Walkable triangles in the object's local space; the nav mesh is built from every active surface
-/// when a scene has loaded, or when NavMeshWorld::rebuild is called. Winding does not matter.
+/// when a scene has loaded, or when NavMeshWorld::rebuild is called. A surface that comes or goes
+/// later (with a template instance) has the mesh rebuilt at the start of the next frame. Winding does
+/// not matter.
 class NavMeshSurface : public Component {
 public:
     KS_COMPONENT(NavMeshSurface)
@@ -20,6 +22,12 @@ public:
 
     /// Adds a flat rectangle centred at `centre`, `size.x` along local x and `size.y` along local z.
     void addRectangle(Vec3 centre, Vec2 size);
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void changed();
 };
 
 } // namespace ks

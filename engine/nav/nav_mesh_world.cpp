@@ -66,6 +66,12 @@ void NavMeshWorld::rebuild(World& world) {
             gather(*s, geometry);
     detour_ = buildDetour(geometry, settings_);
     ++generation_;
+    stale_ = false;
+}
+
+void NavMeshWorld::beginFrame(World& world) {
+    if (stale_)
+        rebuild(world);
 }
 
 bool NavMeshWorld::ready() const {
@@ -117,6 +123,7 @@ void NavMeshWorld::sceneLoaded(World& world) {
 
 void NavMeshWorld::sceneUnloaded(World&) {
     detour_.reset();
+    stale_ = false;
     ++generation_;
 }
 

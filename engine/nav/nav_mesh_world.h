@@ -38,6 +38,11 @@ public:
 
     /// Builds the mesh anew from the active NavMeshSurface components; agents re-place themselves.
     void rebuild(World& world);
+    /// Asks for a rebuild at the start of the next frame: a surface came or went after the scene
+    /// loaded (a template with its own road was placed or removed).
+    void markStale() { stale_ = true; }
+    /// Whether a rebuild is waiting for the next frame.
+    bool stale() const { return stale_; }
     /// Whether a mesh with at least one polygon exists.
     bool ready() const;
     /// Counts the builds, so agents know when their place on the mesh is stale.
@@ -49,6 +54,7 @@ public:
     /// A path from `from` to `to`; no corners when either end is off the mesh.
     NavPath findPath(Vec3 from, Vec3 to) const;
 
+    void beginFrame(World& world) override;
     void sceneLoaded(World& world) override;
     void sceneUnloaded(World& world) override;
 
@@ -59,6 +65,7 @@ private:
     NavBuildSettings settings_;
     std::unique_ptr<Detour> detour_;
     int generation_ = 0;
+    bool stale_ = false;
 };
 
 } // namespace ks

@@ -141,8 +141,6 @@ private:
     void switchVariant(std::string_view holder, int variant);
     void carbonChildren(std::string_view holder);
     void paintTagged(std::string_view tag, const std::shared_ptr<Material>& paint);
-    void paintSlots(std::string_view objectName, int slots, const std::shared_ptr<Material>& paint);
-    void paintHeavyBodyParts(const std::shared_ptr<Material>& paint);
     const std::shared_ptr<Material>& carbon() const { return specialpaint[12]; }
 
     // Pop-ups.

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/common/bike_table.h"
 #include "game/common/keys.h"
+#include "game/common/paint_steps.h"
 #include "game/common/part_slots.h"
 #include "game/common/ranges.h"
 #include "game/common/saved_index.h"
@@ -16,7 +17,6 @@ namespace {
 
 /// The models whose fairing has multi-material pieces.
 constexpr int kAtvWithChassis = 8;
-constexpr int kHeavyFairing = 15;
 
 /// The holders that only switch their variant, in the order they are shown.
 constexpr std::pair<int, std::string_view> kPlainHolders[] = {
@@ -60,11 +60,7 @@ void bikespawn::colorize() {
         const std::shared_ptr<Material>& m = this->*t.material;
         if (skip || !m)
             continue;
-        auto c = [&](int component) {
-            return world().prefs().getFloat(keys::colour(moponumero, t.surface, component));
-        };
-        // Saved as red, blue, green.
-        m->colour = Vec4(c(1), c(3), c(2), 1.0f);
+        m->colour = savedColour(world().prefs(), moponumero, t.surface);
     }
 }
 
@@ -124,9 +120,9 @@ void bikespawn::showFairingCarbon() {
         return;
     if (moponumero == kAtvWithChassis) {
         paintTagged("body", carbon());
-        paintSlots("chassis", 5, carbon());
-    } else if (moponumero == kHeavyFairing) {
-        paintHeavyBodyParts(carbon());
+        paintSlots(world(), "chassis", 5, carbon());
+    } else if (moponumero == kPanelledFairingBike) {
+        paintPanelledFairing(world(), carbon());
         paintTagged("body", carbon());
     } else {
         paintTagged("body", carbon());
@@ -165,18 +161,15 @@ void bikespawn::paintSpecial() {
     if (p == 0)
         return;
     const std::shared_ptr<Material>& paint = specialpaint[static_cast<size_t>(p - 1)];
-    if (moponumero == kHeavyFairing)
-        paintHeavyBodyParts(paint);
+    if (moponumero == kPanelledFairingBike)
+        paintPanelledFairing(world(), paint);
     paintTagged("body", paint);
 }
 
 void bikespawn::showSticker() {
     if (!bikeInRange())
         return;
-    int s = savedSticker(world().prefs(), moponumero);
-    if (s == 0)
-        return;
-    world().require("stickerparent").transform().child(s - 1).object().setActive(true);
+    ks::showSticker(world(), savedSticker(world().prefs(), moponumero));
 }
 
 void bikespawn::switchVariant(std::string_view holder, int variant) {
@@ -194,25 +187,7 @@ void bikespawn::carbonChildren(std::string_view holder) {
 }
 
 void bikespawn::paintTagged(std::string_view tag, const std::shared_ptr<Material>& paint) {
-    respawns.clear();
-    for (Object* o : world().findAllWithTag(tag)) {
-        respawns.emplace_back(*o);
-        if (auto* r = o->getComponent<MeshRenderer>())
-            r->setMaterial(paint);
-    }
-}
-
-void bikespawn::paintSlots(std::string_view objectName, int slots, const std::shared_ptr<Material>& paint) {
-    world()
-        .require(objectName)
-        .requireComponent<MeshRenderer>()
-        .materials.assign(static_cast<size_t>(slots), paint);
-}
-
-void bikespawn::paintHeavyBodyParts(const std::shared_ptr<Material>& paint) {
-    paintSlots("h2r tankki", 3, paint);
-    paintSlots("h2r etukate", 4, paint);
-    paintSlots("ksk ninj00", 5, paint);
+    ks::paintTagged(world(), tag, paint, respawns);
 }
 
 } // namespace ks

@@ -181,6 +181,8 @@ struct GasRide {
             Vec3 p = o->transform().position();
             if (std::fabs(p.x) > 5000.0f)
                 continue; // the rider taken off the bike lies far away
+            if (std::fabs(p.z) > 4.0f)
+                continue; // the free ride's traffic, in its own lane beside the course
             // Parts knocked about in the crash, or lying under the fallen bike, may dent into the road;
             // none goes through it.
             r.check(p.y > roadHeight(p.x) - kCrashDent, [&] {
@@ -194,6 +196,8 @@ struct GasRide {
 TEST_P(EveryBike, GasAlongTheCourseKeepsItOnItsWheelsThroughEveryLandingUntilTheLava) {
     for (unsigned seed : playSeeds()) {
         PlayRide r(GetParam(), seed);
+        // This ride is about the landings: the free ride's police would stop a fast rider first.
+        r.world.destroy(r.world.require("policecar"));
         GasRide ride(r);
         r.seconds(0.5f);
         r.hold(Key::Right);

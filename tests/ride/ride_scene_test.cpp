@@ -125,13 +125,16 @@ TEST(RideScene, ControlStaysHeldUntilItsLastKeyIsUp) {
 }
 
 TEST(RideScene, AKeyBeforeTheBikeHasStartedWaitsForIt) {
-    RideScene s; // its first frame built the bike, whose components start in the next one
+    RideScene s; // its first frame built the bike, whose components start in the next ones
     EXPECT_FALSE(s.world.acceptsInput());
     test::LogCapture log;
     s.input().keyDown(Key::Right);
-    s.world.frame(1.0f / 60.0f);
+    // What the starts switch on (the free ride's scenery and cars) starts a frame later still.
+    for (int i = 0; i < 10 && !s.world.acceptsInput(); ++i) {
+        s.world.frame(1.0f / 60.0f);
+        EXPECT_EQ(s.bike().accelFwd, 0.0f) << "no key reaches a scene that is still starting";
+    }
     EXPECT_TRUE(s.world.acceptsInput());
-    EXPECT_EQ(s.bike().accelFwd, 0.0f);
     s.world.frame(1.0f / 60.0f);
     EXPECT_EQ(s.bike().accelFwd, 1.0f) << "the key was held back, not lost";
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();

@@ -39,7 +39,6 @@ struct DragAssets {
     std::shared_ptr<Sprite> lights[4];
     ClipPtr beep;
     ClipPtr go;
-    std::shared_ptr<Material> cone = Material::create("cone", Vec4(0.5f, 0.5f, 0.5f, 1));
     std::shared_ptr<Material> suit = Material::create("enemysuit", Vec4(0.6f, 0.1f, 0.1f, 1));
     std::shared_ptr<Material> helmet = Material::create("enemyhelmet", Vec4(0.1f, 0.1f, 0.1f, 1));
     std::shared_ptr<Material> flame = Material::create("enemyflame", Vec4(0.4f, 0.6f, 1.0f, 0.9f));
@@ -82,9 +81,10 @@ const DragAssets& assets() {
 }
 
 Object& button(World& world, std::string name, Transform& parent, Vec2 position, Vec2 size,
-               std::string caption, std::vector<UiCall> calls, std::string captionName = "label") {
+               std::string caption, std::vector<UiCall> calls, std::string captionName = "label",
+               Vec4 colour = kButtonGrey) {
     Object& o = uiRect(world, name, parent, kCentre, position, size);
-    o.addComponent<Image>().sprite = buttonSprite(name, kButtonGrey);
+    o.addComponent<Image>().sprite = buttonSprite(name, colour);
     uiLabel(world, std::move(captionName), o.transform(), kCentre, Vec2(0), size, 28, std::move(caption));
     o.addComponent<Button>().onClick = std::move(calls);
     return o;
@@ -113,18 +113,6 @@ void addStartAndFinish(World& world) {
     box.size = Vec3(1.0f, 4.0f, 7.0f);
     box.center = Vec3(0, 2.0f, 0);
     box.isTrigger = true;
-    for (int i = 0; i < 6; ++i) {
-        float x = -2.0f + 2.0f * static_cast<float>(i % 3);
-        float z = i < 3 ? -3.6f : 3.6f + kOpponentLane;
-        shape(world, "conee" + std::to_string(i + 1), primitives::cylinder(0.2f, 0.6f, 10), assets().cone,
-              nullptr, Vec3(x, 0.3f, z));
-    }
-    // The marshal waving the riders off; the trophy sends him away.
-    Object& idle = place(world, "Idle", nullptr, Vec3(-4.0f, 0, 4.8f));
-    shape(world, "body", primitives::capsule(0.2f, 1.6f, 10, 4), assets().suit, &idle.transform(),
-          Vec3(0, 0.8f, 0));
-    shape(world, "head", primitives::sphere(0.16f, 10, 6), assets().helmet, &idle.transform(),
-          Vec3(0, 1.75f, 0));
 }
 
 ParticleSystem& sparks(Object& o, const std::shared_ptr<Material>& m, float rate) {
@@ -205,7 +193,6 @@ void addReferee(World& world) {
     g.cointext = "cointext";
     g.skyboxsun = a.skies;
     g.lightoff = world.require("warninglight").requireComponent<Image>().sprite;
-    world.create("restart").addComponent<restart>();
 }
 
 // The two shadow lights the sky switches: the sun for daylight skies, the moon for the night.
@@ -244,13 +231,17 @@ void addTrophy(World& world) {
 // ---- the screens -------------------------------------------------------------------------------
 
 void addHeatScreen(World& world, Transform& canvas) {
-    auto& light = panel(world, "startlight112", canvas, kTop, Vec2(0, -210), Vec2(110, 110), Vec4(1));
+    // The two name boards flank the start light, which hangs from the opponent's board: the free
+    // ride's switch removes the boards, and the light goes with them.
+    constexpr float kBoardX = 220.0f;
+    constexpr Vec2 kBoard{250, 56};
+    Image& opponent = panel(world, "namepohja", canvas, kTop, Vec2(kBoardX, -210), kBoard);
+    uiLabel(world, "name1", opponent.transform(), kCentre, Vec2(0), kBoard, 28);
+    auto& light = panel(world, "startlight112", opponent.transform(), kCentre, Vec2(-kBoardX, 0),
+                        Vec2(110, 110), Vec4(1));
     light.sprite = assets().lights[0];
-    panel(world, "namepohja", canvas, kTop, Vec2(280, -210), Vec2(320, 56));
-    uiLabel(world, "name1", world.require("namepohja").transform(), kCentre, Vec2(0), Vec2(320, 56), 28);
-    panel(world, "namepohja2", canvas, kTop, Vec2(-280, -210), Vec2(320, 56));
-    uiLabel(world, "name3", world.require("namepohja2").transform(), kCentre, Vec2(0), Vec2(320, 56), 28,
-            "You");
+    panel(world, "namepohja2", canvas, kTop, Vec2(-kBoardX, -210), kBoard);
+    uiLabel(world, "name3", world.require("namepohja2").transform(), kCentre, Vec2(0), kBoard, 28, "You");
     // The engine sign beside the warning lamp, which the lamp lights when the engine suffers.
     Image& fail =
         panel(world, "motorfail", canvas, kTopLeft, Vec2(250, -192), Vec2(70, 22), Vec4(0, 0, 0, 0.4f));
@@ -279,6 +270,55 @@ void addScoreMenu(World& world, Transform& canvas) {
            {UiCall::onNamed("restart", "restart2")}, "menurestarttext22");
 }
 
+// ---- the restart's controls in the pause and end menu ------------------------------------------
+
+/// Where a hidden panel of the menu waits.
+constexpr Vec3 kParked{9990.0f, 0.0f, 0.0f};
+/// Where the fuel controls show, left of the menu's column.
+constexpr Vec2 kFuelAt{-430, 30};
+const Vec4 kDangerRed{0.7f, 0.12f, 0.1f, 0.95f};
+
+// The refill window asks to fill the tank; filling sends it away and shows the gas counter's
+// buttons at the restart's `gasposition`.
+void addFuelControls(World& world, Transform& menu, restart& r) {
+    Image& window = panel(world, "refillwindow", menu, kCentre, kFuelAt, Vec2(300, 170));
+    uiLabel(world, "refilltext", window.transform(), kCentre, Vec2(0, 40), Vec2(280, 50), 26, "Fuel tank");
+    button(world, "fillbutton", window.transform(), Vec2(0, -35), Vec2(220, 60), "Fill up",
+           {UiCall::onNamed("restart", "fill5")});
+    Object& gas = uiRect(world, "gasbutton", menu, kCentre, kFuelAt, Vec2(300, 90));
+    gas.transform().setLocalPosition(kParked);
+    r.gasposition = Vec3(kFuelAt.x, kFuelAt.y, 0.0f);
+    uiLabel(world, "gastext", gas.transform(), kCentre, Vec2(0), Vec2(80, 60), 26, "Fuel");
+    button(world, "minusonebutton", gas.transform(), Vec2(-100, 0), Vec2(90, 70), "-1",
+           {UiCall::onNamed("restart", "minusone")});
+    button(world, "plusonebutton", gas.transform(), Vec2(100, 0), Vec2(90, 70), "+1",
+           {UiCall::onNamed("restart", "plusone")});
+}
+
+// The eraser of the saved game answers only the confirmation panel's own button.
+void addEraseControls(World& world, Transform& menu) {
+    button(world, "removeallbutton", menu, Vec2(430, 60), Vec2(260, 70), "Erase save",
+           {UiCall::onNamed("restart", "askremoveall")}, "label", kDangerRed);
+    // Last of the menu's children, so it lies over the rest while it asks.
+    Image& ask = panel(world, "removeallmenu", menu, kCentre, Vec2(0), Vec2(560, 340),
+                       Vec4(0.15f, 0.04f, 0.04f, 0.97f));
+    ask.raycastTarget = true;
+    ask.transform().setLocalPosition(EraseConfirmation::kHiddenPanel);
+    uiLabel(world, "removeallquestion", ask.transform(), kCentre, Vec2(0, 70), Vec2(520, 120), 28,
+            "Erase the whole saved game?\nCoins, bikes, parts and records are lost.");
+    button(world, "removeallyes", ask.transform(), Vec2(-130, -90), Vec2(220, 70), "Erase",
+           {UiCall::onNamed("restart", "removeall")}, "label", kDangerRed);
+    button(world, "removeallno", ask.transform(), Vec2(130, -90), Vec2(220, 70), "Keep",
+           {UiCall::onNamed("restart", "cancelremoveall")});
+}
+
+void addRestartControls(World& world) {
+    restart& r = world.create("restart").addComponent<restart>();
+    Transform& menu = world.require("gamemenu").transform();
+    addFuelControls(world, menu, r);
+    addEraseControls(world, menu);
+}
+
 void addLoadingScreen(World& world, Transform& canvas) {
     Object& screen = uiRect(world, "loadingscreen", canvas, kCentre, Vec2(0), Vec2(4000, 3000));
     screen.addComponent<Image>().colour = Vec4(0.02f, 0.02f, 0.04f, 1);
@@ -297,6 +337,9 @@ void addDragHeat(World& world, const BikePaint& paint) {
     Transform& canvas = world.require("Canvas").transform();
     addHeatScreen(world, canvas);
     addScoreMenu(world, canvas);
+    // The pause and end menu lies over the race's boards and panels; the loading screen over everything.
+    world.require("gamemenu").transform().setSiblingIndex(canvas.childCount() - 1);
+    addRestartControls(world);
     addLoadingScreen(world, canvas);
 }
 

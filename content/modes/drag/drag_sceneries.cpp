@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/common/shape.h"
+#include "content/modes/drag/drag_heat.h"
 #include "content/modes/drag/drag_templates.h"
 #include "engine/render/primitives.h"
 #include "game/modes/drag/gamelogic.h"
@@ -69,6 +70,23 @@ void cranes(Builder& b, float x) {
     b.piece("jib", primitives::box(Vec3(24, 1.0f, 1.0f)), b.building, Vec3(x + 8, 24, kFarSide + 14));
 }
 
+// The start area belongs to the strip, so a free ride (which loads no scenery) has none: the six cones
+// the start light colours, and the marshal waving the riders off, whom the trophy sends away.
+void startArea(Builder& b) {
+    auto cone = Material::create("cone", Vec4(0.5f, 0.5f, 0.5f, 1));
+    for (int i = 0; i < 6; ++i) {
+        float x = -2.0f + 2.0f * static_cast<float>(i % 3);
+        float z = i < 3 ? -3.6f : 3.6f + kOpponentLane;
+        b.piece(("conee" + std::to_string(i + 1)).c_str(), primitives::cylinder(0.2f, 0.6f, 10), cone,
+                Vec3(x, 0.3f, z));
+    }
+    Object& idle = place(b.world, "Idle", &b.root, Vec3(-4.0f, 0, 4.8f) - b.origin);
+    shape(b.world, "body", primitives::capsule(0.2f, 1.6f, 10, 4),
+          Material::create("marshalsuit", Vec4(0.6f, 0.1f, 0.1f, 1)), &idle.transform(), Vec3(0, 0.8f, 0));
+    shape(b.world, "head", primitives::sphere(0.16f, 10, 6),
+          Material::create("marshalhelmet", Vec4(0.1f, 0.1f, 0.1f, 1)), &idle.transform(), Vec3(0, 1.75f, 0));
+}
+
 Object& buildScenery(World& world, int index) {
     const SceneryLook& look = kLooks[static_cast<size_t>(index)];
     const gamelogic::Scenery& where = gamelogic::kSceneries[static_cast<size_t>(index)];
@@ -106,6 +124,7 @@ Object& buildScenery(World& world, int index) {
             break;
         }
     }
+    startArea(b);
     return root;
 }
 

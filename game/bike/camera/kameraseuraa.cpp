@@ -24,26 +24,15 @@ void kameraseuraa::update() {
 }
 
 void kameraseuraa::askremoveall() {
-    confirming_ = placePanel({0.0f, 0.0f, 0.0f});
-    if (!confirming_)
-        log::warn("kameraseuraa: no confirmation panel '{}' in the scene; the saved game stays",
-                  confirmpanel);
+    confirmation_.ask(world(), confirmpanel, "kameraseuraa");
 }
 
 void kameraseuraa::cancelremoveall() {
-    confirming_ = false;
-    placePanel(kHiddenPanel);
+    confirmation_.cancel(world(), confirmpanel);
 }
 
-// Erasing cannot be undone, so a control bound to it directly does nothing without the question first.
 void kameraseuraa::removeall() {
-    if (!confirming_) {
-        log::warn("kameraseuraa: erasing the saved game needs its confirmation first");
-        return;
-    }
-    world().prefs().deleteAll();
-    log::info("the saved game was erased");
-    cancelremoveall();
+    confirmation_.erase(world(), confirmpanel, "kameraseuraa");
 }
 
 Routine kameraseuraa::findparts() {
@@ -65,14 +54,6 @@ void kameraseuraa::quitOnBackKey() {
     Input* input = world().system<Input>();
     if (input && input->getKeyDown(Key::Escape))
         world().quit();
-}
-
-bool kameraseuraa::placePanel(Vec3 localPosition) {
-    Object* panel = world().find(confirmpanel);
-    if (!panel)
-        return false;
-    panel->transform().setLocalPosition(localPosition);
-    return true;
 }
 
 } // namespace ks

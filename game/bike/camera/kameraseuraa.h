@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/common/erase_confirmation.h"
 
 namespace ks {
 
@@ -14,7 +15,7 @@ public:
     /// Offset of the camera from the bike, metres.
     static constexpr Vec3 kOffset{1.0f, 2.0f, -6.0f};
     /// Where a hidden panel waits.
-    static constexpr Vec3 kHiddenPanel{9990.0f, 150.0f, 0.0f};
+    static constexpr Vec3 kHiddenPanel = EraseConfirmation::kHiddenPanel;
 
     /// The bike "mopo".
     Handle<Object> mopomies;
@@ -39,10 +40,8 @@ private:
     Routine findparts();
     void follow();
     void quitOnBackKey();
-    /// Moves the confirmation panel; false when the scene has none.
-    bool placePanel(Vec3 localPosition);
 
-    bool confirming_ = false;
+    EraseConfirmation confirmation_;
 };
 
 } // namespace ks

@@ -26,12 +26,15 @@ void restart::describe(Describe<restart>& d) {
         .field("maxnumber", &restart::maxnumber)
         .field("gasposition", &restart::gasposition)
         .field("isoldnow", &restart::isoldnow)
+        .field("confirmpanel", &restart::confirmpanel)
         .method("restart2", &restart::restart2)
         .method("vapaataajoa", &restart::vapaataajoa)
         .method("plusone", &restart::plusone)
         .method("minusone", &restart::minusone)
         .method("fill5", &restart::fill5)
         .method("isold", &restart::isold)
+        .method("askremoveall", &restart::askremoveall)
+        .method("cancelremoveall", &restart::cancelremoveall)
         .method("removeall", &restart::removeall);
 }
 
@@ -78,8 +81,16 @@ void restart::isold() {
     maxnumber = 5;
 }
 
+void restart::askremoveall() {
+    confirmation_.ask(world(), confirmpanel, "restart");
+}
+
+void restart::cancelremoveall() {
+    confirmation_.cancel(world(), confirmpanel);
+}
+
 void restart::removeall() {
-    world().prefs().deleteAll();
+    confirmation_.erase(world(), confirmpanel, "restart");
 }
 
 } // namespace ks

@@ -2,8 +2,11 @@
 // Puts the player back on a fresh bike without leaving the ride: in a league heat the same heat is
 // raced again, in every other ride the new bike is released 0.5 s later. Also keeps the ride's gas
 // counter, and erases the saved game behind the scene's confirmation panel.
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "game/common/erase_confirmation.h"
 
 namespace ks {
 
@@ -16,6 +19,8 @@ public:
     /// Where "gasbutton" shows; set in the scene.
     Vec3 gasposition{0.0f, 0.0f, 0.0f};
     int isoldnow = 0;
+    /// The scene's confirmation panel of the eraser, shown at (0, 0, 0) while it asks.
+    std::string confirmpanel = "removeallmenu";
 
     /// The restart.
     void restart2();
@@ -26,11 +31,17 @@ public:
     void minusone();
     void fill5();
     void isold();
-    /// Erases the whole saved game; the scene binds it only to the confirmation panel's button.
+    /// Shows the confirmation panel and arms the eraser.
+    void askremoveall();
+    /// Hides the panel and disarms the eraser; nothing is erased.
+    void cancelremoveall();
+    /// Erases the whole saved game, only once the confirmation panel has asked.
     void removeall();
 
 private:
     Routine release();
+
+    EraseConfirmation confirmation_;
 };
 
 } // namespace ks

@@ -63,6 +63,36 @@ TEST(NavMeshWorld, RebuildTakesSurfacesAddedLaterAndMovesAgentsOntoTheNewMesh) {
     EXPECT_NEAR(y.agent->transform().position().x, 10.0f, 0.05f);
 }
 
+TEST(NavMeshWorld, ASurfaceThatComesOrGoesAfterTheLoadRebuildsTheMeshAtTheNextFrame) {
+    // A template with its own road placed during the ride, then removed with it.
+    Yard y;
+    int before = y.nav.generation();
+    Object& bridge = y.world.create("bridge");
+    bridge.transform().setPosition({0.0f, 0.0f, 10.0f});
+    bridge.addComponent<NavMeshSurface>().addRectangle({0.0f, 0.0f, 0.0f}, {8.0f, 4.0f});
+    EXPECT_TRUE(y.nav.stale());
+    y.world.frame(1.0f / 60.0f);
+    EXPECT_EQ(y.nav.generation(), before + 1);
+    EXPECT_FALSE(y.nav.stale());
+    EXPECT_EQ(y.nav.findPath({-10.0f, 0.0f, 10.0f}, {10.0f, 0.0f, 10.0f}).corners.size(), 2u)
+        << "over the bridge";
+    y.world.frame(1.0f / 60.0f);
+    EXPECT_EQ(y.nav.generation(), before + 1) << "one rebuild, not one a frame";
+    y.world.destroy(bridge);
+    y.world.frame(1.0f / 60.0f);
+    y.world.frame(1.0f / 60.0f);
+    EXPECT_GT(y.nav.findPath({-10.0f, 0.0f, 10.0f}, {10.0f, 0.0f, 10.0f}).corners.size(), 2u)
+        << "round the wall";
+}
+
+TEST(NavMeshWorld, SurfacesOfTheSceneBuildTheMeshOnceAtItsLoad) {
+    Yard y;
+    EXPECT_FALSE(y.nav.stale());
+    int at = y.nav.generation();
+    y.world.frame(1.0f / 60.0f);
+    EXPECT_EQ(y.nav.generation(), at);
+}
+
 TEST(NavMeshWorld, BrokenTrianglesAreLeftOutAndReported) {
     LogCapture logs;
     World w;

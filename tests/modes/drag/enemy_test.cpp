@@ -204,4 +204,7 @@ TEST(Enemy, WithoutARaceDayTheRideBecomesFreeRide) {
     EXPECT_EQ(day.world.find("enemy"), nullptr);
     EXPECT_EQ(day.world.find("loadingscreen"), nullptr);
     EXPECT_EQ(day.world.find("track"), nullptr) << "no drag-strip scenery";
+    // Nothing of the race stays on the screen or at the start.
+    for (const char* gone : {"startlight112", "name1", "conee1", "conee6", "Idle"})
+        EXPECT_EQ(day.world.find(gone), nullptr) << gone;
 }

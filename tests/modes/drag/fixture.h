@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/bike/drive/BikeControl.h"
@@ -67,6 +68,11 @@ struct RaceDay : HeadlessGame {
     }
     void run(float seconds) { world.advance(seconds); }
     std::string text(const char* name) { return world.require(name).requireComponent<Text>().text; }
+    /// A tap on a button of the scene: its bindings run as the UI runs them.
+    void click(const char* button) {
+        runCalls(world, world.require(button).requireComponent<Button>().onClick);
+    }
+    Vec3 localPosition(const char* name) { return world.require(name).transform().localPosition(); }
     /// Starts a heat and lets the bike be found.
     void startHeat() {
         referee().starttii();

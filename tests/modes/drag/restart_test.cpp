@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/rigidbody.h"
 #include "tests/modes/drag/fixture.h"
 
@@ -43,15 +45,48 @@ TEST(Restart, EveryOtherRideReleasesTheNewBikeHalfASecondLater) {
     EXPECT_NE(day.world.find("endless"), nullptr);
 }
 
-TEST(Restart, GasCounterAndErase) {
+TEST(Restart, TheMenusFuelControlsFillTheTankThenCountIt) {
     RaceDay day({}, false);
     restart& r = day.world.require("restart").requireComponent<restart>();
-    r.plusone();
-    r.plusone();
-    EXPECT_EQ(day.world.prefs().getInt("howmany"), 2);
+    EXPECT_EQ(day.localPosition("gasbutton"), Vec3(9990, 0, 0)) << "the counter waits for the first fill";
+    day.click("fillbutton");
+    EXPECT_EQ(r.howmany, 10);
+    EXPECT_EQ(day.localPosition("refillwindow"), Vec3(9999, -20, 0));
+    EXPECT_EQ(day.localPosition("gasbutton"), r.gasposition);
+    EXPECT_LT(std::abs(r.gasposition.x), 640.0f) << "shown on the screen";
+    day.click("plusonebutton");
+    day.click("plusonebutton");
+    EXPECT_EQ(day.world.prefs().getInt("howmany"), 12);
+    day.click("minusonebutton");
+    EXPECT_EQ(day.world.prefs().getInt("howmany"), 12) << "stores the count unchanged";
     r.isold();
     EXPECT_EQ(r.maxnumber, 5);
     EXPECT_EQ(r.isoldnow, 1);
+    day.click("fillbutton");
+    EXPECT_EQ(r.howmany, 5) << "a small tank";
+}
+
+TEST(Restart, TheEraserWorksOnlyBehindItsConfirmationPanel) {
+    RaceDay day({}, false);
+    restart& r = day.world.require("restart").requireComponent<restart>();
+    const Vec3 hidden = day.localPosition("removeallmenu");
+    EXPECT_GT(hidden.x, 5000.0f) << "hidden until asked";
     r.removeall();
+    day.click("removeallyes");
+    EXPECT_EQ(day.world.prefs().getInt("playerisin"), 2) << "no erase without the question";
+
+    day.click("removeallbutton");
+    EXPECT_EQ(day.localPosition("removeallmenu"), Vec3(0));
+    day.click("removeallno");
+    EXPECT_EQ(day.localPosition("removeallmenu"), hidden);
+    day.click("removeallyes");
+    EXPECT_EQ(day.world.prefs().getInt("playerisin"), 2) << "a kept save stays kept";
+
+    day.click("removeallbutton");
+    day.click("removeallyes");
     EXPECT_TRUE(day.world.prefs().entries().empty());
+    EXPECT_EQ(day.localPosition("removeallmenu"), hidden);
+    day.world.prefs().setInt("coins", 5);
+    day.click("removeallyes");
+    EXPECT_EQ(day.world.prefs().getInt("coins"), 5) << "each erase asks again";
 }
