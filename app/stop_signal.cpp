@@ -47,6 +47,16 @@ StopSignal::~StopSignal() {
 bool StopSignal::raised() {
     if (raised_ || fd_ < 0)
         return raised_;
+    // A read is a system call, which frames back to back would pay thousands of times a second; a
+    // signal is noticed within a few milliseconds all the same.
+    auto now = std::chrono::steady_clock::now();
+    if (now - lastRead_ < kReadEvery)
+        return false;
+    lastRead_ = now;
+    return readSignal();
+}
+
+bool StopSignal::readSignal() {
     signalfd_siginfo info;
     if (read(fd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
         log::info("signal {} received; ending the run", info.ssi_signo);
@@ -65,7 +75,7 @@ bool StopSignal::sleepFor(std::chrono::nanoseconds duration) {
             ppoll(&p, 1, &ts, nullptr);
         }
     }
-    return raised();
+    return raised_ || (fd_ >= 0 && readSignal());
 }
 
 } // namespace ks::app

@@ -20,7 +20,11 @@ public:
     bool sleepFor(std::chrono::nanoseconds duration);
 
 private:
+    static constexpr std::chrono::milliseconds kReadEvery{5};
+    bool readSignal();
+
     int fd_ = -1;
+    std::chrono::steady_clock::time_point lastRead_{};
     bool raised_ = false;
     sigset_t oldMask_{};
 };

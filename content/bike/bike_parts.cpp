@@ -10,8 +10,9 @@ namespace ks::content {
 
 namespace {
 
-/// How the variants of a holder differ from the stock part: size and, for round parts, spoke count.
-constexpr float kVariantSize[kVariantCount] = {1.0f, 1.18f, 0.85f, 1.32f, 1.08f};
+/// How the variants of a holder differ from the stock part: each step up a bigger part (the carbon
+/// variant a little smaller than the largest), and for round parts another spoke count.
+constexpr float kVariantSize[kVariantCount] = {1.0f, 1.12f, 1.24f, 1.36f, 1.18f};
 constexpr int kVariantSegments[kVariantCount] = {20, 5, 8, 6, 12};
 
 std::shared_ptr<Mesh> meshOf(Primitive p, Vec3 size, int segments) {

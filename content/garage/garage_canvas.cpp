@@ -7,6 +7,7 @@
 #include "content/data/garage_bikes.h"
 #include "content/garage/garage_ui.h"
 #include "content/garage/garage_upgrades.h"
+#include "content/garage/parts_menu.h"
 #include "content/paint/paint_menu.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/rect_transform.h"
 #include "game/garage/graphics/garageshadow.h"
 #include "game/garage/names.h"
-#include "game/garage/parts/saveparts.h"
 #include "game/garage/parts/selectglobalmopo.h"
 #include "game/garage/parts/sellmenu.h"
 #include "game/garage/stats/rendertiedot.h"
@@ -40,30 +40,6 @@ constexpr Vec3 kH4{99990, 0, 0};
 const UiPlace kMenuPlace{kBottomRight, Vec2(-250, 245), Vec2(480, 300)};
 const UiPlace kTabPlace{kBottomRight, Vec2(-180, 245), Vec2(340, 300)};
 const UiPlace kInfoPlace{kTopRight, Vec2(-180, -150), Vec2(340, 250)};
-
-Object& anchor(World& world, std::string_view name, Transform& canvas, UiPlace at) {
-    Object& o = world.create(std::string(name), &canvas);
-    RectTransform::ensure(o).place(at.anchor, at.anchor, kCentre, at.size);
-    o.transform().setLocalPosition(Vec3(at.position, 0));
-    return o;
-}
-
-/// A panel placed like its anchor and parked at `hidden` until a menu case shows it.
-Object& hiddenPanel(World& world, std::string_view name, Transform& canvas, UiPlace at, Vec3 hidden,
-                    std::string title = {}) {
-    Object& p = garagePanel(world, name, canvas, at, kPanel);
-    RectTransform::ensure(p).place(at.anchor, at.anchor, kCentre, at.size);
-    p.transform().setLocalPosition(hidden);
-    if (!title.empty())
-        garageLabel(world, "title", p.transform(), {Vec2(0.5f, 1), Vec2(0, -24), Vec2(at.size.x, 40)}, 26,
-                    std::move(title), kGold);
-    return p;
-}
-
-Object& closeButton(World& world, Transform& panel, int number) {
-    return menuButton(world, "closebutton", panel, {Vec2(1, 1), Vec2(-28, -24), Vec2(44, 40)}, "X", number,
-                      "hideoptions", kDanger);
-}
 
 // ---- always on screen ----------------------------------------------------------------------------
 
@@ -161,22 +137,6 @@ void bottomRow(World& world, Transform& c) {
 }
 
 // ---- panels ------------------------------------------------------------------------------------
-
-void partsMenus(World& world, Transform& c, const BikePaint& paint) {
-    anchor(world, "menuparent", c, kMenuPlace);
-    Object& p = hiddenPanel(world, "partsmenu", c, kMenuPlace, kH1, "Parts");
-    Object& buy = garageButton(world, garage::kPartsButton, p.transform(),
-                               {Vec2(0.5f, 0), Vec2(0, 40), Vec2(200, 56)}, "Buy", UiCall{}, kGo);
-    garageLabel(world, "price", buy.transform(), {kCentre, Vec2(0, -40), Vec2(200, 30)}, 20, "0", kGold);
-    buy.addComponent<saveparts>().carbon = paint.special[12];
-    closeButton(world, p.transform(), 2);
-    Object& picker = hiddenPanel(world, "partsmenu2", c, {kBottomRight, Vec2(-250, 430), Vec2(480, 80)}, kH1);
-    for (int v = 1; v <= 5; ++v)
-        garageButton(world, "buyparts" + std::to_string(v), picker.transform(),
-                     {Vec2(0, 0.5f), Vec2(50.0f + 95.0f * static_cast<float>(v - 1), 0), Vec2(84, 60)},
-                     std::to_string(v), UiCall{}, kGold);
-    garageLabel(world, "partinfotext", p.transform(), {kCentre, Vec2(0, 10), Vec2(440, 160)}, 20, "");
-}
 
 void upgradesMenu(World& world, Transform& c) {
     Object& p = hiddenPanel(world, garage::kUpgradesMenu, c, kMenuPlace, kH1, "Upgrades");
@@ -306,7 +266,7 @@ GarageCanvas buildGarageCanvas(World& world, const BikePaint& paint) {
     statisticsBox(world, c);
     unlockPanel(world, c);
     bottomRow(world, c);
-    partsMenus(world, c, paint);
+    addPartsMenus(world, c, paint);
     upgradesMenu(world, c);
     sellMenu(world, c);
     tabs(world, c);

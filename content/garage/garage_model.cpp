@@ -53,15 +53,39 @@ void addSlotted(World& world, Transform* body, std::string name, Vec3 size, Vec3
     addShapes(world, body, only, paint);
 }
 
+/// The inner rims of a twin-tyred model: a hub ring in the carbon variant of both rims, and an inner
+/// ring (the second child) beside every rear disc variant.
+void addTwinRimPieces(World& world, const BikeLookParts& parts, const BikeLook& l, const BikePaint& paint) {
+    for (Object* wheel : {&parts.frontWheel, &parts.rearWheel}) {
+        Transform* carbonRim =
+            wheel->transform().find(wheel == &parts.frontWheel ? "parts1/variant5" : "parts2/variant5");
+        if (carbonRim)
+            addPiece(world, "hubring", carbonRim, Primitive::Cylinder, Vec3(l.wheelRadius * 0.3f, 0.02f, 0),
+                     Vec3(0, 0.06f, 0), Vec3(0), paint.rim2, 12);
+    }
+    Transform* discs = parts.rearWheel.transform().find("parts4");
+    if (!discs)
+        return;
+    for (int v = 0; v < discs->childCount(); ++v) {
+        Transform& disc = discs->child(v);
+        addPiece(world, "discbolt", &disc, Primitive::Cylinder, Vec3(l.wheelRadius * 0.08f, 0.03f, 0),
+                 Vec3(0), Vec3(0), paint.metal, 8);
+        addPiece(world, "innerring", &disc, Primitive::Cylinder, Vec3(l.wheelRadius * 0.5f, 0.015f, 0),
+                 Vec3(0, -0.04f, 0), Vec3(0), paint.rim2, 16);
+    }
+}
+
 /// The named pieces only some models carry.
 void addExtras(World& world, const BikeModel& model, const BikeLookParts& parts, const BikePaint& paint) {
     const BikeLook& l = model.look;
     Transform* body = &parts.body.transform();
     int i = model.index;
-    if (i == kTwinRims[0] || i == kTwinRims[1])
+    if (i == kTwinRims[0] || i == kTwinRims[1]) {
         addPiece(world, "vannekehaetu2", &parts.frontWheel.transform(), Primitive::Cylinder,
                  Vec3(l.wheelRadius * 0.45f, l.tyreWidth * 1.12f, 0), Vec3(-l.track / 2, 0, 0),
                  Vec3(0, 0, 90), paint.rim2, 12);
+        addTwinRimPieces(world, parts, l, paint);
+    }
     if (i == kFramedFairing)
         addSlotted(world, body, "chassis333", Vec3(0.44f, 0.1f, 1.1f),
                    Vec3(0, l.bodyHeight * 0.9f, l.wheelbase * 0.6f),

@@ -57,6 +57,29 @@ Object& menuButton(World& world, std::string_view name, Transform& parent, UiPla
     return o;
 }
 
+Object& anchor(World& world, std::string_view name, Transform& canvas, UiPlace at) {
+    Object& o = world.create(std::string(name), &canvas);
+    RectTransform::ensure(o).place(at.anchor, at.anchor, kCentre, at.size);
+    o.transform().setLocalPosition(Vec3(at.position, 0));
+    return o;
+}
+
+Object& hiddenPanel(World& world, std::string_view name, Transform& canvas, UiPlace at, Vec3 hidden,
+                    std::string title) {
+    Object& p = garagePanel(world, name, canvas, at, look::kPanel);
+    RectTransform::ensure(p).place(at.anchor, at.anchor, kCentre, at.size);
+    p.transform().setLocalPosition(hidden);
+    if (!title.empty())
+        garageLabel(world, "title", p.transform(), {Vec2(0.5f, 1), Vec2(0, -24), Vec2(at.size.x, 40)}, 26,
+                    std::move(title), look::kGold);
+    return p;
+}
+
+Object& closeButton(World& world, Transform& panel, int number) {
+    return menuButton(world, "closebutton", panel, {Vec2(1, 1), Vec2(-28, -24), Vec2(44, 40)}, "X", number,
+                      "hideoptions", look::kDanger);
+}
+
 Slider& barSlider(World& world, std::string_view name, Transform& parent, UiPlace at, std::string caption,
                   float min, float max, bool playerSets) {
     float captionWidth = at.size.x * 0.4f;

@@ -30,6 +30,13 @@ Object& garageButton(World& world, std::string_view name, Transform& parent, UiP
 /// A menu switch button: `shownumber` `number`, its tap running `action` ("showopti" or "hideoptions").
 Object& menuButton(World& world, std::string_view name, Transform& parent, UiPlace at, std::string caption,
                    int number, const char* action, Vec4 colour);
+/// An empty placed object whose local position a menu case moves a panel to.
+Object& anchor(World& world, std::string_view name, Transform& canvas, UiPlace at);
+/// A panel placed like its anchor and parked at `hidden` until a menu case shows it; with a title.
+Object& hiddenPanel(World& world, std::string_view name, Transform& canvas, UiPlace at, Vec3 hidden,
+                    std::string title = {});
+/// The "X" of a panel: the menu switch's close case `number`.
+Object& closeButton(World& world, Transform& panel, int number);
 /// A bar slider from `min` to `max` with its caption on the left; the player may drag it when `playerSets`.
 Slider& barSlider(World& world, std::string_view name, Transform& parent, UiPlace at, std::string caption,
                   float min, float max, bool playerSets);

@@ -257,6 +257,11 @@ private:
     std::vector<Component*> hooked_[4];
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
+    // Set when a component may have become ready to start (added, or live since the last pass): until
+    // then the pending ones (mostly on hidden objects) need not be looked at again.
+    bool startsMayRun_ = false;
+    // The pass's own list, kept so that a pass every frame allocates nothing.
+    std::vector<Component*> startPass_;
     std::vector<Component*> doomedComponents_;
     std::vector<std::pair<Handle<Object>, float>> delayedDestroys_;
     bool anyDoomed_ = false;

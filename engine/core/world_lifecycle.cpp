@@ -14,6 +14,7 @@ void World::componentAdded(Component& c) {
         if (hooks & (1u << k))
             hooked_[k].push_back(&c);
     pendingStart_.push_back(&c);
+    startsMayRun_ = true;
     if (buildDepth_ > 0)
         pendingAwake_.push_back(&c);
     else if (c.object().activeInHierarchy())
@@ -33,6 +34,8 @@ void World::updateLive(Component& c) {
     if (live == c.live_)
         return;
     c.live_ = live;
+    // Live is what a start waits for: awake, enabled and active.
+    startsMayRun_ = startsMayRun_ || live;
     if (live)
         guardedHook(c, "onEnable", [&] { c.onEnable(); });
     else
@@ -66,11 +69,15 @@ void World::enabledChanged(Component& c) {
 }
 
 void World::runPendingStarts() {
-    if (pendingStart_.empty()) {
+    if (pendingStart_.empty() || !startsMayRun_) {
         sceneStarting_ = false;
         return;
     }
+    startsMayRun_ = false;
+    // The waiting ones go back into the kept storage (a pass run from a start finds none kept and
+    // allocates its own).
     std::vector<Component*> pending;
+    pending.swap(startPass_);
     pending.swap(pendingStart_);
     for (size_t i = 0; i < pending.size(); ++i) {
         Component* c = pending[i];
@@ -83,6 +90,9 @@ void World::runPendingStarts() {
         c->started_ = true;
         guardedHook(*c, "start", [&] { c->start(); });
     }
+    pending.clear();
+    if (startPass_.capacity() == 0)
+        startPass_.swap(pending);
     if (sceneStarting_ && !anyStartPending())
         sceneStarting_ = false;
 }

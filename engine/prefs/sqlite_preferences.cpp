@@ -115,12 +115,14 @@ std::optional<Problem> ours(sqlite3* db, bool& fresh) {
 }
 
 std::optional<Problem> prepare(sqlite3* db, bool fresh) {
+    // A fresh save holds nothing yet, so its creation (the switch to the log and the empty table) is
+    // not flushed to the disk: that alone took six waits for the disk at the first start. The values
+    // written later are flushed as ever, at the checkpoints.
+    if (fresh && !exec(db, "PRAGMA synchronous = OFF"))
+        return problemOf(db, "cannot set its sync level");
     auto mode = singleText(db, "PRAGMA journal_mode = WAL");
     if (!mode || *mode != "wal")
         return problemOf(db, "cannot switch it to write-ahead logging");
-    // NORMAL in WAL mode: a committed transaction survives a killed process.
-    if (!exec(db, "PRAGMA synchronous = NORMAL"))
-        return problemOf(db, "cannot set its sync level");
     if (fresh &&
         !(exec(db, "BEGIN IMMEDIATE") && exec(db, kCreateTable) &&
           exec(db, "PRAGMA application_id = " + std::to_string(kApplicationId)) && exec(db, "COMMIT"))) {
@@ -128,6 +130,9 @@ std::optional<Problem> prepare(sqlite3* db, bool fresh) {
         exec(db, "ROLLBACK");
         return p;
     }
+    // NORMAL in WAL mode: a committed transaction survives a killed process.
+    if (!exec(db, "PRAGMA synchronous = NORMAL"))
+        return problemOf(db, "cannot set its sync level");
     return std::nullopt;
 }
 

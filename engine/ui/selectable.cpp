@@ -15,11 +15,19 @@ void Selectable::release(const PointerEvent&, bool) {
     pressed_ = false;
 }
 
+Graphic* Selectable::tinted() {
+    if (Graphic* g = targetGraphic.peek())
+        return g;
+    std::uint64_t version = world().componentsVersion();
+    if (version != ownGraphicVersion_) {
+        ownGraphicVersion_ = version;
+        ownGraphic_ = Handle<Graphic>(object().getComponent<Graphic>());
+    }
+    return ownGraphic_.peek();
+}
+
 void Selectable::beforeLayout() {
-    Graphic* g = targetGraphic.peek();
-    if (!g)
-        g = object().getComponent<Graphic>();
-    if (g)
+    if (Graphic* g = tinted())
         g->tint = !interactable ? disabledColour : pressed_ ? pressedColour : normalColour;
 }
 

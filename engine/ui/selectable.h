@@ -28,7 +28,13 @@ public:
     void onDisable() override { pressed_ = false; }
 
 private:
+    /// The graphic tinted: targetGraphic, else the object's first graphic, looked up again only after
+    /// components came or went (this runs for every control every frame).
+    Graphic* tinted();
+
     bool pressed_ = false;
+    Handle<Graphic> ownGraphic_;
+    std::uint64_t ownGraphicVersion_ = ~std::uint64_t{0};
 };
 
 } // namespace ks

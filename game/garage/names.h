@@ -29,6 +29,14 @@ inline constexpr std::string_view kGraphicsText = "graphicstext";
 inline constexpr std::string_view kMainLight = "Directional Light";
 inline constexpr std::string_view kSecondLight = "Directional Light2";
 inline constexpr std::string_view kReflections = "reflectparent";
+/// The parts shop: the variant picker and its place, the description text and table, the rear wheel's
+/// place that the rear parts follow; the variant buttons are "buyparts1" to "buyparts5".
+inline constexpr std::string_view kPicker = "partsmenu2";
+inline constexpr std::string_view kPickerPlace = "menuparent2";
+inline constexpr std::string_view kPartInfoText = "partinfotext";
+inline constexpr std::string_view kPartsInfo = "partsinfoo";
+inline constexpr std::string_view kRearWheelPlace = "takarenkaanpaikka";
+inline constexpr std::string_view kVariantButton = "buyparts";
 /// The coin shower a sale starts.
 inline constexpr std::string_view kCoinShower = "coinefektiparent";
 
@@ -73,6 +81,7 @@ inline constexpr std::string_view kGarageObjects[] = {
     kBikeSpawn,   kPartsButton, kPaintButton,     kUnlockPanel,    kSellPanel,        kCoins,
     kNameText,    kBikeName,    kUpgradesMenu,    kGraphicsText,   kMainLight,        kSecondLight,
     kReflections, kRideButton,  kTestDriveButton, kFirstTestDrive, kDailyEventButton, kCoinShower,
+    kPicker,      kPickerPlace, kPartInfoText,    kPartsInfo,      kRearWheelPlace,
 };
 
 /// Methods of other folders' components the garage calls by name.

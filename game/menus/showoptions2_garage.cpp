@@ -187,7 +187,9 @@ void showoptions2::closeEverything() {
     move(w, {"mystatswindow"}, kH4);
     parkPaintAndParts(w);
     move(w, {"levelwindow", "levelmenu"}, kH3);
-    league(w).call(menus::kCloseLeague);
+    // The league's object comes and goes with the league; without it there is no fill to stop.
+    if (w.find(menus::kLeague))
+        league(w).call(menus::kCloseLeague);
     move(w, {"fullseriesmenu", "sellmenu"}, kH3);
     move(w, {"dailyrankingmenu"}, kH4);
     backButtons(w, empty, empty);

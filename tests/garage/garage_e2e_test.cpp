@@ -5,10 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "tests/app/process.h"
+#include "tests/garage/run_dump.h"
 #include "tests/support/process.h"
 #include "tests/support/without_leak_check.h"
 
@@ -19,39 +18,7 @@
 namespace ks {
 namespace {
 
-namespace fs = std::filesystem;
-using Json = nlohmann::json;
-
-fs::path freshDir(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / ("ks_garage_" + name + "_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-Json dumpOf(const test::Finished& f) {
-    auto at = f.out.find('{');
-    return at == std::string::npos ? Json() : Json::parse(f.out.substr(at));
-}
-
-const Json* object(const Json& doc, const std::string& name) {
-    for (const Json& o : doc["objects"])
-        if (o["name"] == name)
-            return &o;
-    return nullptr;
-}
-
-const Json* component(const Json& o, const std::string& cls) {
-    for (const Json& c : o["components"])
-        if (c["class"] == cls)
-            return &c;
-    return nullptr;
-}
-
-int saved(const Json& doc, const std::string& key) {
-    const Json& v = doc["save"][key];
-    return v.is_null() ? 0 : v["value"].get<int>();
-}
+using namespace test::dump;
 
 TEST(GarageEndToEnd, ANewPlayerThenAnUpgradeAndAFreeRide) {
     fs::path dir = freshDir("career");

@@ -2,6 +2,7 @@
 // The player's bike on "mopo": its state, the set-up from the saved game and the drive physics that
 // turn the ride's buttons into forces on the rigid body and its two wheel colliders.
 #include <array>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -359,6 +360,9 @@ private:
     void driveWheel(WheelCollider& c, float torque);
     int gearCount() const { return static_cast<int>(bikeSetting.gears.size()); }
     float wheelFeedback_ = 0.0f;
+    /// The engine percentage as last written out, formatted again only when it changes.
+    float shownMotorPercent_ = std::numeric_limits<float>::quiet_NaN();
+    std::string shownMotorText_;
     /// The finish line counts once per bike, and a bike lives for one heat.
     bool finished_ = false;
     /// Set for good once the crash entry has run: `crash` itself lasts one frame, but a bike whose

@@ -72,7 +72,15 @@ bool spinsAt(int grip, float speed) {
 void BikeControl::tyreNeedleAndEngineText() {
     rengasneedle->transform().setLocalEulerAngles({0.0f, 0.0f, rengasluku});
     motorprosentt = dura / motorprosentt2 * 100.0f;
-    motorprosent->text = dura < kUnbreakable ? formatNumber(motorprosentt, "#") + "%" : "\u221e";
+    if (dura >= kUnbreakable) {
+        motorprosent->text = "\u221e";
+        return;
+    }
+    if (motorprosentt != shownMotorPercent_) {
+        shownMotorPercent_ = motorprosentt;
+        shownMotorText_ = formatNumber(motorprosentt, "#") + "%";
+    }
+    motorprosent->text = shownMotorText_;
 }
 
 // ---- every fixed step --------------------------------------------------------------------------

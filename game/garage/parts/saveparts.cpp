@@ -3,32 +3,16 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
+#include "game/common/coin_format.h"
 #include "game/common/keys.h"
-#include "game/common/ranges.h"
-#include "game/common/saved_index.h"
+#include "game/common/part_slots.h"
+#include "game/garage/garage_calls.h"
 #include "game/garage/names.h"
+#include "game/garage/parts/variant_picker.h"
 #include "game/garage/showroom/rendercamera.h"
 
 namespace ks {
-
-namespace {
-
-/// The models with a second front-rim piece, a five-part frame and multi-part fairings.
-constexpr int kTwinRims[] = {4, 8};
-constexpr int kFramedFairing = 8;
-constexpr int kPanelledFairing = 15;
-
-std::string holderOf(int slot) {
-    return "parts" + std::to_string(slot);
-}
-
-bool hasTwinRims(int bike) {
-    return bike == kTwinRims[0] || bike == kTwinRims[1];
-}
-
-} // namespace
 
 void saveparts::describe(Describe<saveparts>& d) {
     d.name("saveparts")
@@ -37,120 +21,84 @@ void saveparts::describe(Describe<saveparts>& d) {
         .field("coins", &saveparts::coins)
         .field("selectedpartstype", &saveparts::selectedpartstype)
         .field("selectedpartsnumber", &saveparts::selectedpartsnumber)
+        .method("saveparts2", &saveparts::saveparts2)
+        .method("avaalukot2", &saveparts::avaalukot2)
+        .method("check", &saveparts::check)
         .method("loadpartss", &saveparts::loadpartss)
+        .method("loadparts", &saveparts::loadparts)
         .method("clear", &saveparts::clear)
         .method("clearprizes", &saveparts::clearprizes);
+}
+
+int saveparts::shownBike() const {
+    return world().require(garage::kRenderPlace).requireComponent<rendercamera>().mopo;
+}
+
+// Nothing is chosen right after a slot opens: the button then waits for a variant of that slot.
+void saveparts::saveparts2() {
+    if (selectedpartsnumber < 1 || selectedpartsnumber > kVariantCount)
+        return;
+    PreferenceStore& prefs = world().prefs();
+    coins = prefs.getInt("coins");
+    if (coins >= prize) {
+        coins -= prize;
+        prefs.setInt("coins", coins);
+        mopo = shownBike();
+        fitPaidVariant(prefs, mopo, selectedpartstype + 1, selectedpartsnumber);
+        prefs.setInt("mopo", mopo);
+        garage::playSound(world(), garage::kPurchaseSound);
+        garage::setText(world(), garage::kCoins, formatCoins(coins, ZeroForm::Empty));
+    }
+    avaalukot2();
+}
+
+void saveparts::avaalukot2() {
+    transform().child(1).object().requireComponent<Text>().text.clear();
+    picker::colourButtons(world(), selectedpartsnumber);
+    picker::enableOffered(world(), mopo, selectedpartstype + 1, false);
+}
+
+void saveparts::check() {
+    transform().child(1).object().requireComponent<Text>().text = std::to_string(prize);
 }
 
 void saveparts::loadpartss() {
     startRoutine(fitSavedParts());
 }
 
-void saveparts::clear() {
-    prize = 0;
-    transform().child(1).object().requireComponent<Text>().text = "0";
-    Transform& wheel = world().require("WheelBack1").transform();
-    Vec3 at = wheel.position();
-    wheel.setPosition(Vec3(world().require("takarenkaanpaikka").transform().position().x, at.y, at.z));
-}
-
-void saveparts::clearprizes() {
-    prize = 0;
-}
-
-// Reads the shown bike and the keys only after the wait: it fits whichever bike is shown then.
+// Reads the shown bike and the keys only after the wait: it fits whichever bike is shown then. A slot
+// that is not carbon loses the carbon an unbought preview left on it.
 Routine saveparts::fitSavedParts() {
     co_await wait(kFitDelay);
-    mopo = world().require(garage::kRenderPlace).requireComponent<rendercamera>().mopo;
+    mopo = shownBike();
     for (int s = 1; s <= kSlotCount; ++s) {
-        selectedpartstype = savedVariant(s);
-        showVariant(s, selectedpartstype);
-        if (selectedpartstype == kCarbonVariant)
-            carbonOn(s);
+        int variant = fittedVariant(world().prefs(), mopo, s);
+        showVariantChild(world(), s, variant);
+        showSlotLook(world(), mopo, s, variant, materials, respawns);
     }
     alignRearWheelParts(world());
 }
 
-// A value the game never writes (a damaged save) shows the stock part.
-int saveparts::savedVariant(int slot) const {
-    int v = world().prefs().getInt(keys::parts(mopo, slot));
-    if (v < 0 || v > kVariantCount) {
-        log::warn("saveparts: saved variant {} of slot {} on bike {} is out of range 0-5; stock part shown",
-                  v, slot, mopo);
-        return 1;
+// Reads "<m>parts0", a key the game never writes: the stock pipe shows unless a save holds one.
+void saveparts::loadparts() {
+    mopo = shownBike();
+    int pipe = world().prefs().getInt(keys::parts(mopo, 0));
+    if (pipe == 0 || pipe == 1) {
+        Transform& holder = world().require("putkenpaikka1").transform();
+        for (int i = 0; i < kVariantCount; ++i)
+            holder.child(i).object().setActive(i == 0);
     }
-    return v;
+    alignToRearWheel(world(), {"parts2", "parts4", "takahamppi", "parts14"});
 }
 
-void saveparts::showVariant(int slot, int variant) {
-    Transform& holder = world().require(holderOf(slot)).transform();
-    for (int i = 0; i < kVariantCount; ++i)
-        holder.child(i).object().setActive(false);
-    holder.child(variant == 0 ? 0 : variant - 1).object().setActive(true);
+void saveparts::clear() {
+    prize = 0;
+    transform().child(1).object().requireComponent<Text>().text = "0";
+    alignToRearWheel(world(), {"WheelBack1"});
 }
 
-void saveparts::carbonOn(int slot) {
-    World& w = world();
-    switch (slot) {
-    case 1:
-        paintTree(w.require("parts1"));
-        paintTree(w.require("vannekehaetu"));
-        if (hasTwinRims(mopo))
-            paintTree(w.require("vannekehaetu2"));
-        break;
-    case 2:
-        paintTree(w.require("parts2"));
-        paintTree(w.require("parts4"));
-        break;
-    case 11:
-        paintTagged("chassis");
-        break;
-    case kSlotCount:
-        if (mopo == kFramedFairing) {
-            paintSlots("chassis333", 5);
-            break;
-        }
-        if (mopo == kPanelledFairing) {
-            paintSlots("h2r tankki", 3);
-            paintSlots("h2r etukate", 4);
-            paintSlots("ksk ninj00", 5);
-        }
-        paintTagged("body1");
-        break;
-    default:
-        break;
-    }
-}
-
-// A holder with everything under it: its five variants and the extra rim pieces inside them.
-void saveparts::paintTree(Object& o) {
-    for (MeshRenderer* r : o.getComponentsInChildren<MeshRenderer>(true))
-        r->setMaterial(carbon);
-}
-
-void saveparts::paintTagged(std::string_view tag) {
-    respawns.clear();
-    for (Object* o : world().findAllWithTag(tag)) {
-        respawns.emplace_back(*o);
-        if (auto* r = o->getComponent<MeshRenderer>())
-            r->setMaterial(carbon);
-    }
-}
-
-void saveparts::paintSlots(std::string_view objectName, int slots) {
-    world()
-        .require(objectName)
-        .requireComponent<MeshRenderer>()
-        .materials.assign(static_cast<size_t>(slots), carbon);
-}
-
-void alignRearWheelParts(World& world) {
-    float x = world.require("takarenkaanpaikka").transform().position().x;
-    for (std::string_view name : {"parts2", "parts4", "parts15", "parts14"}) {
-        Transform& t = world.require(name).transform();
-        Vec3 at = t.position();
-        t.setPosition(Vec3(x, at.y, at.z));
-    }
+void saveparts::clearprizes() {
+    prize = 0;
 }
 
 } // namespace ks

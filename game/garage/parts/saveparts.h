@@ -1,11 +1,10 @@
 #pragma once
-// The parts shop's buy button "savepartsbutton": the price of the chosen variant, and the fitting of
-// every saved part variant on the bike shown on the turntable.
-#include <memory>
+// The parts shop's buy button "savepartsbutton": the purchase of the chosen variant, the price text,
+// and the fitting of every saved part variant on the bike shown on the turntable.
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/render/material.h"
+#include "game/garage/parts/part_looks.h"
 
 namespace ks {
 
@@ -19,17 +18,27 @@ public:
     /// Price of the chosen variant; every variant costs nothing.
     int prize = 0;
     int mopo = 0;
+    /// The balance read at the last purchase, after payment.
     int coins = 0;
     /// The objects found by tag by the last carbon chassis or fairing fitting.
     std::vector<Handle<Object>> respawns;
-    /// Slot index 0 to 16 of the open slot; the fitting uses it for the variant it reads.
+    /// Slot index 0 to 16 of the open slot.
     int selectedpartstype = 0;
+    /// The chosen variant 1 to 5; 0 while none of the open slot is chosen.
     int selectedpartsnumber = 0;
-    /// The shared carbon material (special paint 13), set in the scene.
-    std::shared_ptr<Material> carbon;
+    /// The colour editor's shared materials the carbon slots show; set in the scene.
+    PartMaterials materials;
 
+    /// The buy button: fits the chosen variant for good and unlocks the next one.
+    void saveparts2();
+    /// Colours the variant buttons after a purchase and enables the ones now offered.
+    void avaalukot2();
+    /// Writes the price into the buy button's price text.
+    void check();
     /// Starts the fitting: 0.15 s later every slot of the shown bike shows its saved variant.
     void loadpartss();
+    /// Shows the stock exhaust pipe of "putkenpaikka1" and aligns the rear parts (scene controls only).
+    void loadparts();
     /// No price pending, "0" on the price text, and the loose rear wheel to its marker.
     void clear();
     /// No price pending.
@@ -37,15 +46,7 @@ public:
 
 private:
     Routine fitSavedParts();
-    int savedVariant(int slot) const;
-    void showVariant(int slot, int variant);
-    void carbonOn(int slot);
-    void paintTree(Object& o);
-    void paintTagged(std::string_view tag);
-    void paintSlots(std::string_view objectName, int slots);
+    int shownBike() const;
 };
-
-/// Moves "parts2", "parts4", "parts15" and "parts14" to the rear wheel's place along the bike.
-void alignRearWheelParts(World& world);
 
 } // namespace ks

@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "game/common/coin_format.h"
+#include "game/common/coins.h"
 #include "game/common/keys.h"
 #include "game/common/part_slots.h"
 #include "game/common/rounding.h"
@@ -29,6 +30,13 @@ void sellmenu::describe(Describe<sellmenu>& d) {
         .method("sellbike", &sellmenu::sellbike);
 }
 
+int saleValue(int prize, int bike, const SlotVariants& variants) {
+    int parts = 0;
+    for (int s = 1; s <= kSlotCount; ++s)
+        parts += bike * (variantIn(variants, s) - 1) * 200;
+    return R(static_cast<float>(prize) / 1.7f) + parts + 1000;
+}
+
 void sellmenu::checkprize() {
     auto& bike = world().require(garage::kShownBike).requireComponent<rendertiedot>();
     mopo = bike.mopo;
@@ -39,10 +47,7 @@ void sellmenu::checkprize() {
     }
     garage::setInteractable(world(), "sellnowbutton", true);
     paidparts = bike.paidparts;
-    int parts = 0;
-    for (int s = 1; s <= kSlotCount; ++s)
-        parts += mopo * (paidparts[static_cast<std::size_t>(s - 1)] - 1) * 200;
-    mopedworth = R(static_cast<float>(bike.prize) / 1.7f) + parts + 1000;
+    mopedworth = saleValue(bike.prize, mopo, paidparts);
     garage::setText(world(), "sellprizeinfo",
                     "Sell your\n" + bike.name + "\nFor " + std::to_string(mopedworth) + " ?");
 }
@@ -50,7 +55,7 @@ void sellmenu::checkprize() {
 // Every slot of the sold bike goes back to stock, with every paid mark of its five variants cleared.
 void sellmenu::sellbike() {
     PreferenceStore& prefs = world().prefs();
-    coins = prefs.getInt("coins") + mopedworth;
+    coins = addCoins(prefs.getInt("coins"), mopedworth);
     prefs.setInt("coins", coins);
     world().require("iapcamera2").transform().child(0).object().setActive(true);
     Object& shower = world().require(garage::kCoinShower);

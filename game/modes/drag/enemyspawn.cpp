@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
+#include "game/common/coins.h"
 #include "game/common/keys.h"
 #include "game/common/ranges.h"
 #include "game/common/saved_index.h"
@@ -45,11 +46,6 @@ constexpr Pairing kPairings[kHeats] = {{0, 1, 2}, {1, 0, 2}, {2, 1, 0}};
 
 constexpr int kPlayerSlot = kSeriesSlots - 1;
 constexpr int kNoPrize = 4;
-
-int addCoins(int balance, int prize) {
-    long long sum = static_cast<long long>(balance) + prize;
-    return static_cast<int>(std::min<long long>(sum, std::numeric_limits<std::int32_t>::max()));
-}
 
 } // namespace
 

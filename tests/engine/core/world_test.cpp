@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/guarded.h"
 #include "engine/core/world.h"
 #include "tests/engine/core/fixture.h"
@@ -99,6 +101,62 @@ TEST(WorldLifecycle, DisabledAndInactiveGetNoHooks) {
     w.frame(0.02f);
     EXPECT_EQ(count(log, "a:start"), 1);
     EXPECT_EQ(count(log, "b:update"), 1);
+}
+
+// Components that wait for their start (disabled, on a hidden object, under a hidden parent) stay
+// waiting over frames in which nothing changes, and each starts in the first frame after it is ready,
+// also when it is made ready from another component's start.
+namespace {
+
+struct ReadyOnStart : Component {
+    KS_COMPONENT(ReadyOnStart)
+    Object* wake = nullptr;
+    void start() override {
+        if (wake)
+            wake->setActive(true);
+    }
+};
+void ReadyOnStart::describe(Describe<ReadyOnStart>& d) {
+    d.name("ReadyOnStart");
+}
+
+} // namespace
+
+TEST(WorldLifecycle, AWaitingComponentStartsInTheFrameAfterItIsReady) {
+    Log log;
+    World w;
+    Recorder& disabled = recorded(w, "disabled", log);
+    Recorder& hidden = recorded(w, "hidden", log);
+    Recorder& parent = recorded(w, "parent", log);
+    recorded(w, "child", log, &parent.transform());
+    Object& woken = recorded(w, "woken", log).object();
+    disabled.setEnabled(false);
+    hidden.object().setActive(false);
+    parent.object().setActive(false);
+    woken.setActive(false);
+    for (int i = 0; i < 3; ++i)
+        w.frame(0.02f);
+    for (const char* name : {"disabled", "hidden", "parent", "child", "woken"})
+        EXPECT_EQ(count(log, std::string(name) + ":start"), 0) << name;
+
+    struct Case {
+        const char* name;
+        std::function<void()> ready;
+    };
+    Object& starter = w.create("starter");
+    std::vector<Case> cases = {
+        {"disabled", [&] { disabled.setEnabled(true); }},
+        {"hidden", [&] { hidden.object().setActive(true); }},
+        {"child", [&] { parent.object().setActive(true); }},
+        {"woken", [&] { starter.addComponent<ReadyOnStart>().wake = &woken; }},
+    };
+    for (const Case& c : cases) {
+        c.ready();
+        w.frame(0.02f);
+        w.frame(0.02f);
+        EXPECT_EQ(count(log, std::string(c.name) + ":start"), 1) << c.name;
+        EXPECT_GE(count(log, std::string(c.name) + ":update"), 1) << c.name;
+    }
 }
 
 TEST(WorldLifecycle, InactiveObjectWakesWhenFirstActivated) {
