@@ -12,6 +12,9 @@ Json watchedValue(const World& world, const WatchPath& path) {
     Object* object = world.find(path.object);
     if (!object)
         return nullptr;
+    // Every object has a transform: its world position is watched as "OBJECT.Transform.position".
+    if (path.component == "Transform")
+        return path.field == "position" ? toJson(object->transform().position()) : nullptr;
     for (auto& c : object->components()) {
         const ClassInfo& info = c->classInfo();
         if (info.name != path.component)

@@ -6,6 +6,7 @@
 #include "content/garage/garage_scene.h"
 #include "content/garage/league_window.h"
 #include "content/modes/drag/drag_templates.h"
+#include "content/modes/mode_courses.h"
 #include "content/ride/ride_scene.h"
 #include "content/ride/ride_spawner.h"
 #include "content/world/endless_road.h"
@@ -20,6 +21,7 @@ void registerAll(World& world) {
     registerWorldTemplates(world);
     registerBikeModels(world, paint);
     registerDragTemplates(world, paint);
+    registerModeTemplates(world);
     registerRiderTemplates(world);
     registerEffects(world);
     registerLeagueTemplates(world);

@@ -22,17 +22,6 @@ constexpr Vec2 kTopRight{1, 1};
 /// The number of the menu switch that pauses (open) and resumes (close) the ride.
 constexpr int kPauseCase = 11;
 
-/// A button face with its caption on the child "label" (or on `captionName`) calling `call`.
-Object& button(World& world, std::string name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size,
-               std::string caption, std::vector<UiCall> calls, std::string captionName = "label") {
-    Object& o = uiRect(world, name, parent, anchor, position, size);
-    auto& face = o.addComponent<Image>();
-    face.sprite = buttonSprite(name, kButtonGrey);
-    uiLabel(world, std::move(captionName), o.transform(), kCentre, Vec2(0), size, 28, std::move(caption));
-    o.addComponent<Button>().onClick = std::move(calls);
-    return o;
-}
-
 /// A button that runs the menu switch's pause case: `action` is "showopti" or "hideoptions".
 Object& pauseSwitch(World& world, std::string name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size,
                     std::string caption, const char* action) {
@@ -48,9 +37,9 @@ Object& pauseSwitch(World& world, std::string name, Transform& parent, Vec2 anch
 void ridePanels(World& world, Object& menu) {
     Transform& m = menu.transform();
     Object& restart = uiRect(world, "restartmenu", m, kCentre, Vec2(0, -40), Vec2(260, 90));
-    button(world, "restartbutton", restart.transform(), kCentre, Vec2(0), Vec2(260, 90), "Restart",
-           {UiCall::onNamed("gamelogic", "tarkastaenemy"), UiCall::onNamed("restart", "restart2")},
-           "menurestarttext");
+    menuButton(world, "restartbutton", restart.transform(), kCentre, Vec2(0), Vec2(260, 90), "Restart",
+               {UiCall::onNamed("gamelogic", "tarkastaenemy"), UiCall::onNamed("restart", "restart2")},
+               "menurestarttext");
     Object& settings = uiRect(world, "settingsbutton", m, kCentre, Vec2(99990, 0), Vec2(240, 70));
     settings.addComponent<Image>().sprite = buttonSprite("settingsbutton", kButtonGrey);
 }
@@ -66,20 +55,30 @@ void menuPanel(World& world, Transform& canvas) {
     pauseSwitch(world, "resumebutton", m, kCentre, Vec2(0, 60), Vec2(260, 70), "Resume", "hideoptions");
     uiLabel(world, "menuinfoa3", m, kCentre, Vec2(0, 200), Vec2(500, 60), 32, "");
     // Leaving a heat runs the leave check first.
-    button(world, "backtogarage", m, kCentre, Vec2(0, -140), Vec2(260, 70), "Garage",
-           {UiCall::onNamed("gamelogic", "tarkastaenemy"), UiCall::on(menu, "togaragee")});
-    button(world, "controlsbutton", m, kCentre, Vec2(-300, -240), Vec2(260, 70), "Controls",
-           {UiCall::on(menu, "changecontrols")});
-    button(world, "gearsbutton", m, kCentre, Vec2(300, -240), Vec2(260, 70), "Gears",
-           {UiCall::on(menu, "changegears")});
-    Object& graphics = button(world, "graphicsbutton", m, kCentre, Vec2(0, -240), Vec2(260, 70),
-                              "Graphics:\nHigh", {}, "graphicstext");
+    menuButton(world, "backtogarage", m, kCentre, Vec2(0, -140), Vec2(260, 70), "Garage",
+               {UiCall::onNamed("gamelogic", "tarkastaenemy"), UiCall::on(menu, "togaragee")});
+    menuButton(world, "controlsbutton", m, kCentre, Vec2(-300, -240), Vec2(260, 70), "Controls",
+               {UiCall::on(menu, "changecontrols")});
+    menuButton(world, "gearsbutton", m, kCentre, Vec2(300, -240), Vec2(260, 70), "Gears",
+               {UiCall::on(menu, "changegears")});
+    Object& graphics = menuButton(world, "graphicsbutton", m, kCentre, Vec2(0, -240), Vec2(260, 70),
+                                  "Graphics:\nHigh", {}, "graphicstext");
     graphics.addComponent<shadowsettings>();
     graphics.requireComponent<Button>().onClick.push_back(UiCall::on(graphics, "change"));
     ridePanels(world, menu);
 }
 
 } // namespace
+
+Object& menuButton(World& world, std::string name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size,
+                   std::string caption, std::vector<UiCall> calls, std::string captionName) {
+    Object& o = uiRect(world, name, parent, anchor, position, size);
+    auto& face = o.addComponent<Image>();
+    face.sprite = buttonSprite(name, kButtonGrey);
+    uiLabel(world, std::move(captionName), o.transform(), kCentre, Vec2(0), size, 28, std::move(caption));
+    o.addComponent<Button>().onClick = std::move(calls);
+    return o;
+}
 
 void buildRideMenu(World& world) {
     Transform& canvas = world.require("Canvas").transform();

@@ -16,6 +16,17 @@ inline constexpr float kLavaLength = 20.0f;
 /// The finish trigger's x, metres from the spawn place.
 inline constexpr float kFinishAt = 3900.0f;
 
+/// The colour lava is drawn in.
+inline constexpr Vec4 kLavaColour{0.95f, 0.25f, 0.05f, 1.0f};
+
+/// A ramp ("street") under `parent` whose top face rises from the road at x = `at`: `length` metres
+/// long at `slope` degrees.
+Object& addRamp(World& world, Transform* parent, float at, float length, float slope);
+/// A flat strip drawn on the road from x to x + `length` with a trigger tagged `tag` over it, tall
+/// enough for the bike's body.
+Object& addStrip(World& world, Transform* parent, const char* name, const char* tag, float x, float length,
+                 Vec4 colour);
+
 /// Adds the ramp ("street"), the lava strip ("lava", a trigger), the finish ("maali", a trigger) and
 /// the 2D ground ("maa") along a course of `length` metres that starts `runUp` metres behind x = 0.
 void addCourseFeatures(World& world, float length, float runUp);

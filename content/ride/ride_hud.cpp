@@ -118,7 +118,7 @@ RideGauges addGauges(World& world, Transform& canvas) {
     // The player's name and the lap record, right-aligned under the pause button, and the ride clock.
     rightColumnText(world, "name2", canvas, -190, 26);
     rightColumnText(world, "lap record", canvas, -225, 24);
-    uiLabel(world, "timeattacktext", canvas, kTop, Vec2(0, -120), Vec2(400, 50), 36);
+    uiLabel(world, "timeattacktext", canvas, kTop, Vec2(0, -120), Vec2(760, 50), 36);
     // The coin counter, rewritten by whatever pays during the ride (the tail light).
     rightColumnText(world, "coins", canvas, -260, 26);
     // Where the pop-ups of the launch verdicts appear.

@@ -4,6 +4,8 @@
 #include "content/common/shape.h"
 #include "content/content.h"
 #include "content/modes/drag/drag_heat.h"
+#include "content/modes/mode_courses.h"
+#include "content/modes/pickers/ride_pickers.h"
 #include "content/ride/ride_course_features.h"
 #include "content/ride/ride_crash.h"
 #include "content/ride/ride_hud.h"
@@ -128,6 +130,8 @@ void buildRide(World& world, RideAssets& assets) {
     addBikeCamera(camera, gauges);
     addDragHeat(world, *assets.paint);
     addRideTown(world);
+    addModeCourse(world);
+    addRidePickers(world);
 }
 
 } // namespace

@@ -17,6 +17,7 @@ public:
     void setFloat(const std::string& key, float value) override { values_[key] = value; }
     void setString(const std::string& key, const std::string& value) override { values_[key] = value; }
     bool hasKey(const std::string& key) const override { return values_.count(key) != 0; }
+    void deleteKey(const std::string& key) override { values_.erase(key); }
     void deleteAll() override { values_.clear(); }
     void commit() override {}
     std::map<std::string, PrefValue> entries() const override { return values_; }

@@ -25,6 +25,8 @@ public:
     virtual void setString(const std::string& key, const std::string& value) = 0;
     /// True when `key` holds a value of any kind.
     virtual bool hasKey(const std::string& key) const = 0;
+    /// Removes one key (nothing when it is absent).
+    virtual void deleteKey(const std::string& key) = 0;
     /// Removes every key.
     virtual void deleteAll() = 0;
     /// Makes every write so far durable (the frame loop calls it at the end of each frame).

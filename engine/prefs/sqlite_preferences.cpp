@@ -1,5 +1,6 @@
 #include "engine/prefs/sqlite_preferences.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 #include <optional>
@@ -166,10 +167,11 @@ struct SqlitePreferences::Connection {
         rollback = Statement(db, "ROLLBACK");
         upsert = Statement(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
         clear = Statement(db, "DELETE FROM prefs");
-        return begin.ok() && commit.ok() && rollback.ok() && upsert.ok() && clear.ok();
+        erase = Statement(db, "DELETE FROM prefs WHERE key = ?1");
+        return begin.ok() && commit.ok() && rollback.ok() && upsert.ok() && clear.ok() && erase.ok();
     }
     sqlite3* db;
-    Statement begin, commit, rollback, upsert, clear;
+    Statement begin, commit, rollback, upsert, clear, erase;
 };
 
 SqlitePreferences::Opened SqlitePreferences::open(const std::filesystem::path& file) {
@@ -204,7 +206,7 @@ SqlitePreferences::Opened SqlitePreferences::open(const std::filesystem::path& f
 
 SqlitePreferences::SqlitePreferences(std::unique_ptr<Connection> db, std::filesystem::path file,
                                      std::map<std::string, PrefValue> values)
-    : db_(std::move(db)), file_(std::move(file)), values_(std::move(values)) {}
+    : db_(std::move(db)), file_(std::move(file)), values_(values.begin(), values.end()) {}
 
 SqlitePreferences::~SqlitePreferences() {
     try {
@@ -233,8 +235,13 @@ std::string SqlitePreferences::getString(const std::string& key) const {
 }
 
 void SqlitePreferences::set(const std::string& key, PrefValue value) {
-    values_[key] = value;
-    pending_[key] = std::move(value);
+    values_.insert_or_assign(key, value);
+    pending_.insert_or_assign(key, std::move(value));
+}
+
+void SqlitePreferences::deleteKey(const std::string& key) {
+    if (values_.erase(key) != 0)
+        pending_[key] = std::nullopt;
 }
 
 void SqlitePreferences::deleteAll() {
@@ -267,7 +274,22 @@ bool SqlitePreferences::writePending() {
         return false;
     if (clearPending_ && !db_->clear.run())
         return false;
-    for (const auto& [key, value] : pending_) {
+    // In key order: the table is a tree on the key, and neighbouring keys land on the same pages.
+    std::vector<const std::pair<const std::string, std::optional<PrefValue>>*> order;
+    order.reserve(pending_.size());
+    for (const auto& entry : pending_)
+        order.push_back(&entry);
+    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->first < b->first; });
+    for (const auto* entry : order) {
+        const auto& [key, change] = *entry;
+        if (!change) {
+            if (!db_->erase.bind(1, key) || !db_->erase.run()) {
+                db_->erase.reset();
+                return false;
+            }
+            continue;
+        }
+        const PrefValue& value = *change;
         auto& up = db_->upsert;
         bool bound = up.bind(1, key) && up.bind(2, static_cast<std::int64_t>(value.index()));
         if (auto* text = std::get_if<std::string>(&value))

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/preferences.h"
 
@@ -38,12 +40,13 @@ public:
     void setFloat(const std::string& key, float value) override { set(key, value); }
     void setString(const std::string& key, const std::string& value) override { set(key, value); }
     bool hasKey(const std::string& key) const override { return values_.count(key) != 0; }
+    void deleteKey(const std::string& key) override;
     void deleteAll() override;
     /// Writes every change since the last commit in one transaction. On failure nothing is written,
     /// the changes stay pending and the next commit tries again.
     void commit() override;
     bool commitFailing() const override { return failing_; }
-    std::map<std::string, PrefValue> entries() const override { return values_; }
+    std::map<std::string, PrefValue> entries() const override { return {values_.begin(), values_.end()}; }
 
     /// The file this store lives in.
     const std::filesystem::path& file() const { return file_; }
@@ -59,8 +62,10 @@ private:
 
     std::unique_ptr<Connection> db_;
     std::filesystem::path file_;
-    std::map<std::string, PrefValue> values_;
-    std::map<std::string, PrefValue> pending_;
+    // Hashed: a record ghost writes tens of thousands of keys with long shared prefixes in one frame.
+    std::unordered_map<std::string, PrefValue> values_;
+    /// Changed keys and their new values; an empty value is a removed key.
+    std::unordered_map<std::string, std::optional<PrefValue>> pending_;
     bool clearPending_ = false;
     bool failing_ = false;
 };

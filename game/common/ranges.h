@@ -32,6 +32,15 @@ inline constexpr int kSeriesCount = 5;
 inline constexpr int kHeats = 3;
 inline constexpr int kSeriesSlots = 4;
 
+/// Drag-ladder opponents run from 1 to kLadderCount (a ladder ride's mode number "maa").
+inline constexpr int kLadderCount = 500;
+/// Mode numbers "maa" of the levels: kLavaBase plus lava level 0 to kLastLavaLevel, kDriftBase plus
+/// drift level 1 to kLastDriftLevel.
+inline constexpr int kLavaBase = 100;
+inline constexpr int kLastLavaLevel = 149;
+inline constexpr int kDriftBase = 300;
+inline constexpr int kLastDriftLevel = 35;
+
 /// Build index of the garage scene.
 inline constexpr int kGarageScene = 0;
 /// Build index of the ride world.

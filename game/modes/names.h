@@ -19,10 +19,19 @@ inline constexpr std::string_view kClock = "timeattacktext";
 inline constexpr std::string_view kGameMenu = "gamemenu";
 inline constexpr std::string_view kSound1 = "sound1";
 inline constexpr std::string_view kFinish = "maali";
+inline constexpr std::string_view kMapwood = "mapwood";
+inline constexpr std::string_view kGhost = "ghost";
+inline constexpr std::string_view kLapRecord = "lap record";
+inline constexpr std::string_view kPlayer = "Player";
+inline constexpr std::string_view kCoinsText = "coins";
+inline constexpr std::string_view kChallengePoint1 = "challengepoint1";
+/// The wheelie challenge's pointer, under "Main Camera".
+inline constexpr std::string_view kChallengeArrow = "challengearrow";
 
 // Components of other folders.
 inline constexpr std::string_view kBikeControl = "BikeControl";
 inline constexpr std::string_view kBikespawnClass = "bikespawn";
+inline constexpr std::string_view kRestartClass = "restart";
 inline constexpr std::string_view kPopup = "coinprefab";
 inline constexpr std::string_view kSoundBoard = "sound1";
 
@@ -31,6 +40,10 @@ inline constexpr std::string_view kRestartmopo = "restartmopo";
 inline constexpr std::string_view kCreateEnemyExplosion = "createenemyexplosion";
 inline constexpr std::string_view kAlko1 = "alko1";
 inline constexpr std::string_view kStomp = "soitastomp";
+inline constexpr std::string_view kRecordCheer = "soitaennatys";
+inline constexpr std::string_view kSpawncoins = "spawncoins";
+/// The rider's crash entry, sent to "Player".
+inline constexpr std::string_view kCrashEntry = "kaatuunytt";
 
 // Methods the modes offer: the bike's finish trigger and the ride menu's controls call them.
 inline constexpr std::string_view kItsemaaliin = "itsemaaliin";
@@ -48,6 +61,8 @@ inline constexpr std::string_view kStartRpm = "startrpm";
 // Fields of the pop-up.
 inline constexpr std::string_view kPopupTime = "mytime";
 inline constexpr std::string_view kPopupMove = "move";
+/// The spawner's pop-up amount.
+inline constexpr std::string_view kSpawnerCoins = "coins";
 
 // Tags.
 inline constexpr std::string_view kFinishTag = "maali";

@@ -36,12 +36,13 @@ TEST(WatchSystem, PrintsOneLinePerFixedStepWithNullForWhatIsNotThere) {
     test::registerProbeScenes(world);
     std::ostringstream out;
     std::vector<WatchPath> paths;
-    for (const char* p :
-         {"probe.Gauge.speed", "probe.Gauge.offset", "probe.Gauge.label", "probe.Gauge.nothing",
-          "probe.Nobody.speed", "nobody.Gauge.speed", "hidden.ButtonProbe.calls"})
+    for (const char* p : {"probe.Gauge.speed", "probe.Gauge.offset", "probe.Gauge.label",
+                          "probe.Gauge.nothing", "probe.Nobody.speed", "nobody.Gauge.speed",
+                          "hidden.ButtonProbe.calls", "button.Transform.position", "button.Transform.scale"})
         paths.push_back(*parseWatchPath(p));
     world.addSystem(std::make_unique<WatchSystem>(paths, out));
     world.loadSceneNow(0);
+    world.require("button").transform().setPosition(Vec3(4, 5, 6));
 
     world.frame(0.05f); // two fixed steps
     std::istringstream lines(out.str());
@@ -56,8 +57,10 @@ TEST(WatchSystem, PrintsOneLinePerFixedStepWithNullForWhatIsNotThere) {
     EXPECT_EQ(seen[1]["probe.Gauge.speed"].get<float>(), 0.3f + 1.0f + 1.0f);
     EXPECT_EQ(seen[0]["probe.Gauge.offset"], Json::parse("[1.0, 2.0, 3.0]"));
     EXPECT_EQ(seen[0]["probe.Gauge.label"], "rpm");
-    for (const char* missing :
-         {"probe.Gauge.nothing", "probe.Nobody.speed", "nobody.Gauge.speed", "hidden.ButtonProbe.calls"})
+    EXPECT_EQ(seen[0]["button.Transform.position"], Json::parse("[4.0, 5.0, 6.0]"))
+        << "any object's world position";
+    for (const char* missing : {"probe.Gauge.nothing", "probe.Nobody.speed", "nobody.Gauge.speed",
+                                "hidden.ButtonProbe.calls", "button.Transform.scale"})
         EXPECT_TRUE(seen[0][missing].is_null()) << missing;
 }
 

@@ -30,6 +30,7 @@ struct WatchedStore : PreferenceStore {
     void setFloat(const std::string& k, float v) override { wrote(), inner->setFloat(k, v); }
     void setString(const std::string& k, const std::string& v) override { wrote(), inner->setString(k, v); }
     bool hasKey(const std::string& k) const override { return inner->hasKey(k); }
+    void deleteKey(const std::string& k) override { wrote(), inner->deleteKey(k); }
     void deleteAll() override { inner->deleteAll(); }
     void commit() override { inner->commit(); }
     std::map<std::string, PrefValue> entries() const override { return inner->entries(); }

@@ -160,3 +160,26 @@ TEST(SqlitePreferences, DestroyingTheStoreSavesWhatIsPending) {
     openStore(dir / "save.db")->setInt("coins", 42);
     EXPECT_EQ(openStore(dir / "save.db")->getInt("coins"), 42);
 }
+
+TEST(SqlitePreferences, DeletedKeysLeaveTheFileAtCommitWhateverTheirHistory) {
+    TempDir dir;
+    {
+        auto store = openStore(dir / "save.db");
+        store->setFloat("6positionx0", 1.5f);
+        store->setFloat("6positionx1", 2.5f);
+        store->setInt("coins", 10);
+        store->commit();
+        store->deleteKey("6positionx1"); // committed before
+        store->setInt("fresh", 1);
+        store->deleteKey("fresh"); // never committed
+        store->deleteKey("absent");
+        EXPECT_FALSE(store->hasKey("6positionx1"));
+        EXPECT_EQ(store->getFloat("6positionx1"), 0.0f);
+        RawDb raw(dir / "save.db");
+        EXPECT_EQ(raw.count(), 3) << "nothing reaches the file before the commit";
+        store->commit();
+        EXPECT_EQ(raw.count(), 2);
+    }
+    auto store = openStore(dir / "save.db");
+    EXPECT_EQ(store->entries(), (std::map<std::string, PrefValue>{{"6positionx0", 1.5f}, {"coins", 10}}));
+}

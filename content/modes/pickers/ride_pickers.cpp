@@ -1,0 +1,68 @@
+#include "content/modes/pickers/ride_pickers.h"
+
+#include <string>
+
+#include "content/common/ui_parts.h"
+#include "content/menus/ride_menu.h"
+#include "content/modes/track_table.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/common/coin_format.h"
+#include "game/modes/modenumber/levelpicker.h"
+#include "game/modes/modenumber/selecttrack.h"
+
+namespace ks::content {
+
+namespace {
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr float kTracksX = -470.0f;
+constexpr float kLevelsX = 470.0f;
+constexpr Vec2 kTrackSize{300, 64};
+
+void addTrackButton(World& world, Transform& menu, const TrackEntry& t, float y) {
+    Object& b = menuButton(world, "trackbutton" + std::to_string(t.maanumero), menu, kCentre,
+                           Vec2(kTracksX, y), kTrackSize, t.caption, {}, "trackcaption");
+    auto& track = b.addComponent<selecttrack>();
+    track.maanumero = t.maanumero;
+    track.prize = t.prize;
+    b.requireComponent<Button>().onClick.push_back(UiCall::on(b, "click"));
+    // Child 0 is the caption (made with the face); then the lock and the price.
+    Text& lock = uiLabel(world, "tracklock", b.transform(), kCentre, Vec2(-120, 0), Vec2(50, 50), 26,
+                         t.maanumero == 0 ? "" : "X");
+    lock.colour = Vec4(1.0f, 0.8f, 0.2f, 1);
+    uiLabel(world, "trackprice", b.transform(), kCentre, Vec2(0, -22), Vec2(280, 24), 18,
+            t.maanumero == 0 ? "" : formatCoins(t.prize, ZeroForm::Digit) + " coins");
+}
+
+template <class Picker>
+void addLevelPicker(World& world, Transform& menu, const char* name, const char* title, const LevelKind& kind,
+                    float y) {
+    Object& picker = uiRect(world, name, menu, kCentre, Vec2(kLevelsX, y), Vec2(300, 150));
+    picker.addComponent<Picker>();
+    // Children 0 and 1: minus and plus.
+    menuButton(world, std::string(name) + "minus", picker.transform(), kCentre, Vec2(-110, 0), Vec2(70, 60),
+               "-", {UiCall::on(picker, "minuslevel")});
+    menuButton(world, std::string(name) + "plus", picker.transform(), kCentre, Vec2(110, 0), Vec2(70, 60),
+               "+", {UiCall::on(picker, "pluslevel")});
+    uiLabel(world, kind.labelObject, picker.transform(), kCentre, Vec2(0, 0), Vec2(150, 40), 24, "Level 1");
+    uiLabel(world, std::string(name) + "title", picker.transform(), kCentre, Vec2(0, 50), Vec2(300, 36), 26,
+            title);
+    menuButton(world, std::string(name) + "start", picker.transform(), kCentre, Vec2(0, -55), Vec2(180, 50),
+               "Ride", {UiCall::on(picker, "click")});
+}
+
+} // namespace
+
+void addRidePickers(World& world) {
+    Transform& menu = world.require("gamemenu").transform();
+    float y = 200.0f;
+    for (const TrackEntry& t : kTracks) {
+        addTrackButton(world, menu, t, y);
+        y -= kTrackSize.y + 14.0f;
+    }
+    addLevelPicker<selectdriftlevel>(world, menu, "driftlevelpicker", "Drift levels", kDriftLevels, 150.0f);
+    addLevelPicker<selectlavalevel>(world, menu, "lavalevelpicker", "Lava levels", kLavaLevels, -60.0f);
+}
+
+} // namespace ks::content
