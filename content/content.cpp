@@ -4,6 +4,7 @@
 #include "content/bike/effects/effects.h"
 #include "content/bike/rider/rider_templates.h"
 #include "content/garage/garage_scene.h"
+#include "content/garage/league_window.h"
 #include "content/modes/drag/drag_templates.h"
 #include "content/modes/mode_courses.h"
 #include "content/ride/ride_scene.h"
@@ -23,6 +24,7 @@ void registerAll(World& world) {
     registerModeTemplates(world);
     registerRiderTemplates(world);
     registerEffects(world);
+    registerLeagueTemplates(world);
 }
 
 } // namespace ks::content

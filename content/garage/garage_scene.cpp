@@ -6,6 +6,8 @@
 #include "content/garage/garage_canvas.h"
 #include "content/garage/garage_model.h"
 #include "content/garage/garage_room.h"
+#include "content/garage/ladder_window.h"
+#include "content/garage/league_window.h"
 #include "content/paint/paint_menu.h"
 #include "content/ride/ride_spawner.h"
 #include "engine/audio/audio_source.h"
@@ -66,7 +68,9 @@ void showroom(Object& place, Object& pivot, Object& camera, Object& coins) {
 
 void buildGarage(World& world, const BikePaint& paint, GarageSounds& sounds) {
     GarageCanvas canvas = buildGarageCanvas(world, paint);
+    buildLeagueWindow(world);
     ShowroomRoom room = buildShowroomRoom(world);
+    buildLadder(world, paint);
     buildSliderPanel(world, room.camera);
     buildPaletteColours(world, paint);
     coinShower(world, paint, room.camera);

@@ -25,6 +25,13 @@ inline constexpr std::string_view kAccelForward = "accelFwd";
 inline constexpr std::string_view kShowLoading = "makeloading";
 inline constexpr std::string_view kSpawnerClass = "bikespawn";
 
+// The drag ladder's rows: their component and its members the lists set.
+inline constexpr std::string_view kLadderRowClass = "startchallenge";
+inline constexpr std::string_view kChallengeNumber = "challengenumber";
+inline constexpr std::string_view kIsWon = "iswon";
+inline constexpr std::string_view kUnlocked = "unlocked";
+inline constexpr std::string_view kCheck = "check";
+
 /// Objects of the ride scene the menus reach (the turbo's only on a bike that has one).
 inline constexpr std::string_view kRideObjects[] = {kBike, kSoundBoard, kSpawner};
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 
@@ -68,6 +69,11 @@ private:
     void startDailyEvent();
     void startStoredRide();
     void firstLeagueOpening();
+    void openStatsWindow();
+    /// The ladder list of opponents `base` + 1 to `base` + 100.
+    void openLadder(int base);
+    template <int Base> void openLadderOf() { openLadder(Base); }
+    void ladderRow(Transform& row, int base, int i, const std::vector<std::string>* names);
     // The garage's close cases.
     void clickOnly();
     void closeParts();

@@ -25,10 +25,12 @@ TEST(GarageNamesTest, EveryMethodReachedByNameIsRegistered) {
     expectMembers(g.world, garage::kFieldsUsed, garage::kMethodsUsed);
 }
 
+// The graphics button reads the heat referee's weather in the ride of a league race day; the garage's
+// "gamelogic" is the league's table instead.
 TEST(GarageNamesTest, TheLeagueFieldsAreOnItsReferee) {
-    GarageScene g;
-    if (!g.world.find(garage::kLeague))
-        GTEST_SKIP() << "this garage has no league referee";
+    HeadlessGame g;
+    g.world.prefs().setInt("playerisin", 1);
+    g.world.loadSceneNow(kRideScene);
     expectMembers(g.world, garage::kLeagueFieldsUsed);
 }
 

@@ -147,8 +147,11 @@ TEST(PartsEndToEnd, ABoughtBikeRidesWithItsPartsAndSellsForItsWorth) {
     ShotRun fitted = shotRun(dir, "fitted", with(ride, {"--data-dir", data}));
     ShotRun stock =
         shotRun(dir, "stock",
+                // Past the league's first weather too, as the fitted save is: the garage then draws the
+                // same random numbers, and the ride's sky comes out the same.
                 with(ride, {"--data-dir", (dir / "stockdata").string(), "--set", "int:newplayergarages=1",
-                            "--set", "int:varit=1", "--set", "int:mopo=3", "--set", "int:unlocked3=1"}));
+                            "--set", "int:varit=1", "--set", "int:mopo=3", "--set", "int:unlocked3=1",
+                            "--set", "int:pelattu22=1"}));
     ASSERT_EQ(fitted.code, 0) << test::readText(dir / "fitted.err");
     ASSERT_EQ(stock.code, 0) << test::readText(dir / "stock.err");
     ASSERT_EQ(fitted.doc["scene"], 1);

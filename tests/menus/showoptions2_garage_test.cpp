@@ -5,6 +5,7 @@
 #include "engine/ui/input_field.h"
 #include "game/garage/parts/saveparts.h"
 #include "game/menus/showoptions2.h"
+#include "game/modes/league/draggamelogic.h"
 #include "tests/garage/garage_fixture.h"
 
 using namespace ks;
@@ -200,35 +201,10 @@ TEST(GarageMenusTest, CloseEverythingPlainsTheBackButtons) {
 
 namespace {
 
-// The league's garage component as the menu cases see it: it counts the calls they make.
-class draggamelogic : public Component {
-public:
-    KS_COMPONENT(draggamelogic)
-    float tayttotimer = 0.0f;
-    int filled = 0;
-    int stopped = 0;
-    int listed = 0;
-    void taytasarjat() { ++filled; }
-    void closeee() { ++stopped; }
-    void taytalistanormaalisti() { ++listed; }
-};
-
-void draggamelogic::describe(Describe<draggamelogic>& d) {
-    d.name("draggamelogic")
-        .field("tayttotimer", &draggamelogic::tayttotimer)
-        .method("taytasarjat", &draggamelogic::taytasarjat)
-        .method("closeee", &draggamelogic::closeee)
-        .method("taytalistanormaalisti", &draggamelogic::taytalistanormaalisti);
-}
-
 struct League : Menus {
     League() {
-        logic = &world.create("gamelogic").addComponent<draggamelogic>();
-        for (const char* b : {"seriesbutton2", "seriesbutton3", "seriesbutton4", "seriesbutton5"})
-            world.create(b).addComponent<Button>();
-        frame();
-        button = world.require("primarybackbutton").getComponent<showoptions2>();
-        button->playerhelper1a = "coinprefab";
+        logic = &world.require("gamelogic").requireComponent<draggamelogic>();
+        button = world.require("shopbutton").getComponent<showoptions2>();
     }
     void open(int number) {
         button->shownumber = number;
@@ -244,22 +220,25 @@ TEST(GarageMenusTest, TheFirstLeagueOpeningEverHoldsTheFirstFillBack) {
     League l;
     l.open(1);
     EXPECT_EQ(l.local("levelwindow"), Vec3(0));
-    EXPECT_EQ(l.logic->filled, 1);
+    EXPECT_EQ(l.logic->tayttaanyt, 1);
     EXPECT_EQ(l.key("firstpress"), 1);
     EXPECT_EQ(l.logic->tayttotimer, -200.0f);
     EXPECT_FALSE(l.world.require("seriesbutton2").requireComponent<Button>().interactable);
     EXPECT_FALSE(l.world.require("primarybackbutton").requireComponent<Button>().interactable);
     EXPECT_EQ(l.world.require("primarybackbutton").requireComponent<Image>().sprite, l.button->yellow);
+    EXPECT_NE(l.world.find("leaguehint"), nullptr) << "the first opening's hint";
     l.logic->tayttotimer = 0.0f;
     l.open(1);
-    EXPECT_EQ(l.logic->filled, 2);
     EXPECT_EQ(l.logic->tayttotimer, 0.0f) << "later openings only fill";
+    l.world.prefs().setInt("enemypoints30", 9999);
+    l.logic->naytalista();
+    l.world.prefs().setInt("myposition", 30);
     l.open(10);
-    EXPECT_EQ(l.logic->listed, 1);
+    EXPECT_EQ(l.key("myposition"), 1) << "the standings case refills the rows";
     EXPECT_EQ(l.local("levelmenu"), Vec3(0));
     EXPECT_TRUE(l.world.require("levelmenu").transform().child(0).object().activeSelf());
     l.open(77);
-    EXPECT_EQ(l.logic->stopped, 1);
+    EXPECT_EQ(l.logic->tayttaanyt, 0);
     EXPECT_EQ(l.local("levelwindow"), Vec3(9990, 0, 0));
     EXPECT_EQ(l.world.require("primarybackbutton").requireComponent<Image>().sprite, l.button->empty);
 }

@@ -9,6 +9,7 @@
 #include "content/data/clip_recipe.h"
 #include "content/data/colours.h"
 #include "content/data/drag_riders.h"
+#include "content/modes/drag/opponent_tables.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -171,16 +172,10 @@ void addOpponent(World& world) {
 void addRaceDay(World& world, const BikePaint& paint) {
     auto& s = world.create("enemyspawn").addComponent<enemyspawn>();
     s.isgarage = 0;
-    for (size_t i = 0; i < dragRiders().size(); ++i) {
-        const DragRider& d = dragRiders()[i];
-        s.enemybiketype[i] = d.biketype;
-        s.color[i] = d.color;
-        s.rims[i] = d.rims;
-        s.motor[i] = d.motor;
-        s.chasis[i] = d.chasis;
-        s.nitro[i] = d.nitro;
-        s.turbo[i] = d.turbo;
-    }
+    std::vector<OpponentBike> bikes;
+    for (const DragRider& d : dragRiders())
+        bikes.push_back({d.biketype, d.color, d.rims, d.motor, d.chasis, d.nitro, d.turbo});
+    setOpponentBikes(s, bikes);
     s.specialpaint = paint.special;
 }
 

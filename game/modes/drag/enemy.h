@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "game/common/opponent_names.h"
 
 namespace ks {
 
@@ -14,9 +15,12 @@ class Rigidbody;
 class enemyspawn;
 class gamelogic;
 
-class enemy : public Component {
+class enemy : public Component, public OpponentNames {
 public:
     KS_COMPONENT(enemy)
+
+    /// `names`: in the garage, the drag ladder's 500 opponents.
+    const std::vector<std::string>& opponentNames() const override { return names; }
 
     float reaction = 0.3f;
     float acceleration = 50.0f;
