@@ -274,17 +274,21 @@ void addScoreMenu(World& world, Transform& canvas) {
 
 /// Where a hidden panel of the menu waits.
 constexpr Vec3 kParked{9990.0f, 0.0f, 0.0f};
-/// Where the fuel controls show, left of the menu's column.
-constexpr Vec2 kFuelAt{-430, 30};
+/// Where the fuel controls show: low on the left, under the track buttons and above the menu's
+/// bottom row.
+constexpr Vec2 kFuelAt{-400, -150};
 const Vec4 kDangerRed{0.7f, 0.12f, 0.1f, 0.95f};
 
 // The refill window asks to fill the tank; filling sends it away and shows the gas counter's
 // buttons at the restart's `gasposition`.
 void addFuelControls(World& world, Transform& menu, restart& r) {
-    Image& window = panel(world, "refillwindow", menu, kCentre, kFuelAt, Vec2(300, 170));
-    uiLabel(world, "refilltext", window.transform(), kCentre, Vec2(0, 40), Vec2(280, 50), 26, "Fuel tank");
-    button(world, "fillbutton", window.transform(), Vec2(0, -35), Vec2(220, 60), "Fill up",
+    Image& window = panel(world, "refillwindow", menu, kCentre, kFuelAt, Vec2(440, 110));
+    uiLabel(world, "refilltext", window.transform(), kCentre, Vec2(0, 32), Vec2(420, 36), 22, "Fuel tank");
+    button(world, "fillbutton", window.transform(), Vec2(-105, -20), Vec2(200, 56), "Fill up",
            {UiCall::onNamed("restart", "fill5")});
+    // A small tank fills to half; chosen before the fill.
+    button(world, "smalltankbutton", window.transform(), Vec2(105, -20), Vec2(200, 56), "Small tank",
+           {UiCall::onNamed("restart", "isold")});
     Object& gas = uiRect(world, "gasbutton", menu, kCentre, kFuelAt, Vec2(300, 90));
     gas.transform().setLocalPosition(kParked);
     r.gasposition = Vec3(kFuelAt.x, kFuelAt.y, 0.0f);
@@ -297,7 +301,8 @@ void addFuelControls(World& world, Transform& menu, restart& r) {
 
 // The eraser of the saved game answers only the confirmation panel's own button.
 void addEraseControls(World& world, Transform& menu) {
-    button(world, "removeallbutton", menu, Vec2(430, 60), Vec2(260, 70), "Erase save",
+    // Top middle, away from the buttons a rider presses in a hurry.
+    button(world, "removeallbutton", menu, Vec2(0, 190), Vec2(250, 64), "Erase save",
            {UiCall::onNamed("restart", "askremoveall")}, "label", kDangerRed);
     // Last of the menu's children, so it lies over the rest while it asks.
     Image& ask = panel(world, "removeallmenu", menu, kCentre, Vec2(0), Vec2(560, 340),

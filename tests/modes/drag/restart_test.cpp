@@ -59,7 +59,7 @@ TEST(Restart, TheMenusFuelControlsFillTheTankThenCountIt) {
     EXPECT_EQ(day.world.prefs().getInt("howmany"), 12);
     day.click("minusonebutton");
     EXPECT_EQ(day.world.prefs().getInt("howmany"), 12) << "stores the count unchanged";
-    r.isold();
+    day.click("smalltankbutton");
     EXPECT_EQ(r.maxnumber, 5);
     EXPECT_EQ(r.isoldnow, 1);
     day.click("fillbutton");
