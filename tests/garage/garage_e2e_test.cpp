@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "tests/app/process.h"
-#include "tests/garage/run_dump.h"
+#include "tests/support/dumped_run.h"
 #include "tests/support/process.h"
 #include "tests/support/without_leak_check.h"
 
@@ -18,23 +18,27 @@
 namespace ks {
 namespace {
 
-using namespace test::dump;
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using test::component;
+using test::DumpedRun;
+using test::freshDir;
 
 TEST(GarageEndToEnd, ANewPlayerThenAnUpgradeAndAFreeRide) {
-    fs::path dir = freshDir("career");
+    fs::path dir = freshDir("garage_career");
     std::string data = (dir / "data").string();
     // The first visit.
     test::Finished first = test::runKickstand(
         {"--headless", "--fast", "--seconds", "2", "--seed", "5", "--data-dir", data, "--dump"}, dir);
     ASSERT_EQ(first.code, 0) << first.err;
-    Json garage = dumpOf(first);
-    EXPECT_EQ(garage["scene"], 0);
-    std::string name = garage["save"]["myname"]["value"];
+    DumpedRun garage = test::readRun(first);
+    EXPECT_EQ(garage.document["scene"], 0);
+    std::string name = garage.document["save"]["myname"]["value"];
     EXPECT_EQ(name.rfind("Gamer", 0), 0u) << name;
-    const Json* nameText = object(garage, "nametext");
+    const Json* nameText = garage.object("nametext");
     ASSERT_NE(nameText, nullptr);
     EXPECT_EQ((*component(*nameText, "Text"))["fields"]["text"], name);
-    EXPECT_EQ(saved(garage, "arvospeed"), 70) << "the starter moped's statistics are stored";
+    EXPECT_EQ(garage.savedInt("arvospeed", 0), 70) << "the starter moped's statistics are stored";
 
     // A later visit with bike 3 owned: browse to it, buy an engine level, ride.
     std::ofstream(dir / "garage.txt") << "0.5 click nextbutton\n0.7 click nextbutton\n0.9 click nextbutton\n"
@@ -45,35 +49,35 @@ TEST(GarageEndToEnd, ANewPlayerThenAnUpgradeAndAFreeRide) {
          "int:unlocked3=1", "--set", "int:coins=100000", "--script", (dir / "garage.txt").string(), "--dump"},
         dir);
     ASSERT_EQ(second.code, 0) << second.err;
-    Json ride = dumpOf(second);
-    EXPECT_EQ(ride["scene"], 1);
-    EXPECT_EQ(saved(ride, "mopo"), 3);
-    EXPECT_EQ(saved(ride, "maa"), 999);
-    EXPECT_EQ(saved(ride, "mopo3motor"), 2);
-    EXPECT_EQ(saved(ride, "paidpart"), 1);
-    EXPECT_EQ(saved(ride, "coins"), 100000 - 6400);
-    EXPECT_EQ(saved(ride, "arvospeed"), 240) << "the shown bike's statistics replaced the moped's";
-    const Json* bike = object(ride, "mopo");
+    DumpedRun ride = test::readRun(second);
+    EXPECT_EQ(ride.document["scene"], 1);
+    EXPECT_EQ(ride.savedInt("mopo", 0), 3);
+    EXPECT_EQ(ride.savedInt("maa", 0), 999);
+    EXPECT_EQ(ride.savedInt("mopo3motor", 0), 2);
+    EXPECT_EQ(ride.savedInt("paidpart", 0), 1);
+    EXPECT_EQ(ride.savedInt("coins", 0), 100000 - 6400);
+    EXPECT_EQ(ride.savedInt("arvospeed", 0), 240) << "the shown bike's statistics replaced the moped's";
+    const Json* bike = ride.object("mopo");
     ASSERT_NE(bike, nullptr);
     const Json& drive = (*component(*bike, "BikeControl"))["fields"];
     EXPECT_EQ(drive["mopo"], 3);
     EXPECT_EQ(drive["speedarvo"], 240);
-    EXPECT_EQ(drive["acc"], saved(ride, "arvoacc"));
+    EXPECT_EQ(drive["acc"], ride.savedInt("arvoacc", 0));
     fs::remove_all(dir);
 }
 
 // A save from an older game: the statistics and the first-visit mark written, nothing else.
 TEST(GarageEndToEnd, AnOlderSaveOpensTheGarage) {
-    fs::path dir = freshDir("older");
+    fs::path dir = freshDir("garage_older");
     test::Finished f =
         test::runKickstand({"--headless", "--fast", "--seconds", "2", "--data-dir", (dir / "data").string(),
                             "--set", "int:newplayergarages=1", "--set", "int:mopo=2", "--set",
                             "int:unlocked2=1", "--set", "int:2parts7=3", "--dump"},
                            dir);
     ASSERT_EQ(f.code, 0) << f.err;
-    Json doc = dumpOf(f);
-    EXPECT_EQ(doc["scene"], 0);
-    const Json* shown = object(doc, "mopo33");
+    DumpedRun doc = test::readRun(f);
+    EXPECT_EQ(doc.document["scene"], 0);
+    const Json* shown = doc.object("mopo33");
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ((*component(*shown, "rendertiedot"))["fields"]["mopo"], 2);
     EXPECT_EQ(f.err.find("error"), std::string::npos) << f.err;
@@ -81,7 +85,7 @@ TEST(GarageEndToEnd, AnOlderSaveOpensTheGarage) {
 }
 
 TEST(GarageEndToEnd, GarageIsDrawnUnderAVirtualDisplay) {
-    fs::path dir = freshDir("shot");
+    fs::path dir = freshDir("garage_shot");
     fs::path shot = dir / "garage.png";
     std::vector<std::string> args = {"xvfb-run",
                                      "-a",

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "tests/garage/run_dump.h"
+#include "tests/support/dumped_run.h"
 #include "tests/support/process.h"
 #include "tests/support/without_leak_check.h"
 
@@ -16,7 +16,11 @@
 namespace ks {
 namespace {
 
-using namespace test::dump;
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using test::component;
+using test::DumpedRun;
+using test::freshDir;
 
 // Bike 3 is the third to the right of the first moped; slot 9 the exhaust, slot 1 the front rim,
 // slot 17 the fairing. Each variant is offered once the one below it is paid for. The last two
@@ -47,12 +51,10 @@ constexpr const char* kShopping = R"(0.5 click nextbutton
 )";
 
 /// The child of `holder` that is switched on, or -1.
-int shownVariant(const Json& doc, const std::string& holder) {
+int shownVariant(const DumpedRun& run, const std::string& holder) {
     int index = 0;
-    for (const Json& o : doc["objects"]) {
-        if (o["parent"] != holder)
-            continue;
-        if (o["active"].get<bool>())
+    for (const Json* o : run.childrenOf(holder)) {
+        if ((*o)["active"].get<bool>())
             return index;
         ++index;
     }
@@ -62,7 +64,7 @@ int shownVariant(const Json& doc, const std::string& holder) {
 /// Runs the binary under a virtual display, writing a screenshot; skips without xvfb-run.
 struct ShotRun {
     int code = -1;
-    Json doc;
+    DumpedRun doc;
     bool ran = false;
 };
 
@@ -80,10 +82,7 @@ ShotRun shotRun(const fs::path& dir, const std::string& name, std::vector<std::s
         return r;
     r.ran = true;
     r.code = test::waitForExit(pid);
-    std::string out = test::readText(dir / (name + ".out"));
-    auto at = out.find('{');
-    if (at != std::string::npos)
-        r.doc = Json::parse(out.substr(at));
+    r.doc = test::readRun({.code = r.code, .out = test::readText(dir / (name + ".out")), .err = {}});
     return r;
 }
 
@@ -114,7 +113,7 @@ struct Picture {
 };
 
 TEST(PartsEndToEnd, ABoughtBikeRidesWithItsPartsAndSellsForItsWorth) {
-    fs::path dir = freshDir("parts");
+    fs::path dir = freshDir("garage_parts");
     std::string data = (dir / "data").string();
     std::ofstream(dir / "shop.txt") << kShopping;
     ShotRun shop =
@@ -124,14 +123,14 @@ TEST(PartsEndToEnd, ABoughtBikeRidesWithItsPartsAndSellsForItsWorth) {
     if (!shop.ran)
         GTEST_SKIP() << "no xvfb-run";
     ASSERT_EQ(shop.code, 0) << test::readText(dir / "shop.err");
-    const Json& g = shop.doc;
-    EXPECT_EQ(saved(g, "unlocked3"), 1);
-    EXPECT_EQ(saved(g, "coins"), 30000 - 25000);
-    EXPECT_EQ(saved(g, "paidmoped"), 1);
-    EXPECT_EQ(saved(g, "mopo"), 3);
-    EXPECT_EQ(saved(g, "3parts9"), 3);
-    EXPECT_EQ(saved(g, "3parts1"), 5);
-    EXPECT_EQ(saved(g, "3parts17"), 0) << "the fairing was only looked at";
+    const DumpedRun& g = shop.doc;
+    EXPECT_EQ(g.savedInt("unlocked3", 0), 1);
+    EXPECT_EQ(g.savedInt("coins", 0), 30000 - 25000);
+    EXPECT_EQ(g.savedInt("paidmoped", 0), 1);
+    EXPECT_EQ(g.savedInt("mopo", 0), 3);
+    EXPECT_EQ(g.savedInt("3parts9", 0), 3);
+    EXPECT_EQ(g.savedInt("3parts1", 0), 5);
+    EXPECT_EQ(g.savedInt("3parts17", 0), 0) << "the fairing was only looked at";
     EXPECT_EQ(shownVariant(g, "parts9"), 2);
     EXPECT_EQ(shownVariant(g, "parts1"), 4);
     EXPECT_EQ(shownVariant(g, "parts17"), 0) << "closing the menu put the stock fairing back";
@@ -154,7 +153,7 @@ TEST(PartsEndToEnd, ABoughtBikeRidesWithItsPartsAndSellsForItsWorth) {
                             "--set", "int:pelattu22=1"}));
     ASSERT_EQ(fitted.code, 0) << test::readText(dir / "fitted.err");
     ASSERT_EQ(stock.code, 0) << test::readText(dir / "stock.err");
-    ASSERT_EQ(fitted.doc["scene"], 1);
+    ASSERT_EQ(fitted.doc.document["scene"], 1);
     EXPECT_EQ(shownVariant(fitted.doc, "putkenpaikka"), 2) << "the ride's exhaust holder";
     EXPECT_EQ(shownVariant(fitted.doc, "parts1"), 4);
     EXPECT_EQ(shownVariant(stock.doc, "putkenpaikka"), 0);
@@ -174,16 +173,16 @@ TEST(PartsEndToEnd, ABoughtBikeRidesWithItsPartsAndSellsForItsWorth) {
         dir, "sale",
         {"--seconds", "2", "--seed", "5", "--data-dir", data, "--script", (dir / "sell.txt").string()});
     ASSERT_EQ(sale.code, 0) << test::readText(dir / "sale.err");
-    const Json& s = sale.doc;
-    EXPECT_EQ(saved(s, "coins"), 5000 + 14706 + 3600 + 1000);
-    EXPECT_EQ(saved(s, "unlocked3"), 0);
-    EXPECT_EQ(saved(s, "mopo"), 0);
-    EXPECT_EQ(saved(s, "3parts1"), 1);
-    EXPECT_EQ(saved(s, "3partspaid15"), 0);
-    const Json* shower = object(s, "coinshower");
+    const DumpedRun& s = sale.doc;
+    EXPECT_EQ(s.savedInt("coins", 0), 5000 + 14706 + 3600 + 1000);
+    EXPECT_EQ(s.savedInt("unlocked3", 0), 0);
+    EXPECT_EQ(s.savedInt("mopo", 0), 0);
+    EXPECT_EQ(s.savedInt("3parts1", 0), 1);
+    EXPECT_EQ(s.savedInt("3partspaid15", 0), 0);
+    const Json* shower = s.object("coinshower");
     ASSERT_NE(shower, nullptr);
     EXPECT_TRUE((*shower)["active"].get<bool>()) << "the coin shower plays after the sale";
-    const Json* shown = object(s, "mopo33");
+    const Json* shown = s.object("mopo33");
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ((*component(*shown, "rendertiedot"))["fields"]["mopo"], 2) << "the bike below the sold one";
     fs::remove_all(dir);

@@ -5,32 +5,20 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <unistd.h>
 
 #include "tests/app/process.h"
+#include "tests/support/dumped_run.h"
 
 namespace ks {
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-fs::path freshDir(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / ("ks_world_" + name + "_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-struct Ride {
-    std::vector<Json> watch;
-    Json dump;
-};
+using test::DumpedRun;
 
 /// `seconds` of free ride on a bike of top-speed statistic `speed`, the gas held from 0.5 s.
-Ride freeRide(const std::string& name, float seconds, int speed) {
-    fs::path dir = freshDir(name);
+DumpedRun freeRide(const std::string& name, float seconds, int speed) {
+    fs::path dir = test::freshDir("world_" + name);
     std::ofstream(dir / "gas.txt") << "0.5 keydown Right\n";
     test::Kickstand k({"--headless", "--fast",
                        "--scene",    "ride",
@@ -47,69 +35,51 @@ Ride freeRide(const std::string& name, float seconds, int speed) {
                        "--watch",    "Player.BikeAnimation.kaatui",
                        "--dump"},
                       dir);
-    test::Finished f = k.wait();
-    EXPECT_EQ(f.code, 0) << f.err;
-    Ride r;
-    std::istringstream lines(f.out);
-    std::string line, rest;
-    while (std::getline(lines, line)) {
-        if (line.rfind("{\"", 0) == 0 && line.find("\"frame\"") != std::string::npos)
-            r.watch.push_back(Json::parse(line));
-        else
-            rest += line + "\n";
-    }
-    r.dump = Json::parse(rest);
+    DumpedRun r = test::readRun(k.wait());
+    EXPECT_EQ(r.code, 0) << r.err;
     fs::remove_all(dir);
     return r;
 }
 
-std::vector<Json> named(const Json& dump, const std::string& name) {
-    std::vector<Json> out;
-    for (const Json& o : dump["objects"])
-        if (o["name"] == name)
-            out.push_back(o);
-    return out;
-}
-
 TEST(FreeRideE2E, AFastRiderRidesTheEndlessRoadPastTrafficUntilThePoliceCatchIt) {
-    Ride r = freeRide("fast", 60.0f, 100);
-    ASSERT_FALSE(r.watch.empty());
+    DumpedRun r = freeRide("fast", 60.0f, 100);
+    ASSERT_FALSE(r.steps.empty());
     // The chase begins, then the rider falls: the crash entry ran.
-    size_t chased = r.watch.size(), fell = r.watch.size();
-    for (size_t i = 0; i < r.watch.size(); ++i) {
-        if (chased == r.watch.size() && r.watch[i]["policecar.policecar.isgoing"] == 1)
+    size_t chased = r.steps.size(), fell = r.steps.size();
+    for (size_t i = 0; i < r.steps.size(); ++i) {
+        if (chased == r.steps.size() && r.steps[i]["policecar.policecar.isgoing"] == 1)
             chased = i;
         // After the fall "Player" is the loose ragdoll, which has no crash entry.
-        if (fell == r.watch.size() && chased < i && r.watch[i]["Player.BikeAnimation.kaatui"] != 0)
+        if (fell == r.steps.size() && chased < i && r.steps[i]["Player.BikeAnimation.kaatui"] != 0)
             fell = i;
     }
-    ASSERT_LT(chased, r.watch.size()) << "never chased";
-    EXPECT_GT(r.watch[chased]["mopo.BikeControl.speed"].get<float>(), 70.0f);
-    ASSERT_LT(fell, r.watch.size()) << "never caught";
+    ASSERT_LT(chased, r.steps.size()) << "never chased";
+    EXPECT_GT(r.steps[chased]["mopo.BikeControl.speed"].get<float>(), 70.0f);
+    ASSERT_LT(fell, r.steps.size()) << "never caught";
     EXPECT_GT(fell, chased);
     // Before it fell, two segments went ahead of the bike: the road reaches past where it began.
     float farthest = -1e9f;
-    for (const Json& s : named(r.dump, "roadsegment"))
-        farthest = std::max(farthest, s["position"][0].get<float>());
+    for (const Json* s : r.named("roadsegment"))
+        farthest = std::max(farthest, (*s)["position"][0].get<float>());
     EXPECT_GT(farthest, 899.0f + 2 * 109.0f - 1.0f) << "at least two segment moves";
-    EXPECT_EQ(named(r.dump, "endlesscar").size(), 1u) << "a segment move put the road's car on the road";
-    Json bike = named(r.dump, "mopo").at(0);
+    EXPECT_EQ(r.named("endlesscar").size(), 1u) << "a segment move put the road's car on the road";
+    Json bike = *r.named("mopo").at(0);
     EXPECT_GT(bike["position"][0].get<float>(), 700.0f);
 }
 
 TEST(FreeRideE2E, ASlowRiderPassesThePoliceUnchased) {
     // A slow bike: under 70 km/h past the police's home at x 873.
-    Ride r = freeRide("slow", 100.0f, 60);
+    DumpedRun r = freeRide("slow", 100.0f, 60);
     float top = 0.0f;
-    for (const Json& w : r.watch) {
+    for (const Json& w : r.steps) {
         EXPECT_EQ(w["policecar.policecar.isgoing"], 0);
         top = std::max(top, w["mopo.BikeControl.speed"].get<float>());
     }
     EXPECT_LT(top, 70.0f);
     EXPECT_GT(top, 30.0f);
-    Json bike = named(r.dump, "mopo").at(0);
+    Json bike = *r.named("mopo").at(0);
     EXPECT_GT(bike["position"][0].get<float>(), 1000.0f) << "it rode past the police";
-    EXPECT_EQ(r.watch.back()["Player.BikeAnimation.kaatui"], 0) << "still riding";
+    EXPECT_EQ(r.steps.back()["Player.BikeAnimation.kaatui"], 0) << "still riding";
 }
 
 } // namespace

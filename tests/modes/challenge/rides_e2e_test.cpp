@@ -6,7 +6,7 @@
 namespace ks {
 namespace {
 
-using Ride = test::RideRun;
+using Ride = test::DumpedRun;
 using Json = Ride::Json;
 
 /// A ride of mode `maa` with the gas held from 2 s on.

@@ -5,22 +5,16 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "tests/app/process.h"
+#include "tests/support/dumped_run.h"
 
 namespace ks {
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-fs::path freshDir(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / ("ks_drag_" + name + "_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
+using test::DumpedRun;
 
 /// One heat from the click of `start` at `at`: the brake goes on, the gas is revved 1.5 s before the
 /// green light and the brake let go just after the green light (10 s after the click); the gas is let go
@@ -86,53 +80,14 @@ std::vector<std::string> raceDay(const fs::path& dir, float seconds, std::vector
     return args;
 }
 
-struct Played {
-    Json save;
-    Json objects;
-
-    const Json* object(const std::string& name) const {
-        for (const Json& o : objects)
-            if (o["name"] == name)
-                return &o;
-        return nullptr;
-    }
-    std::string text(const std::string& name) const {
-        if (const Json* o = object(name))
-            for (const Json& c : (*o)["components"])
-                if (c["class"] == "Text")
-                    return c["fields"]["text"];
-        return "<none>";
-    }
-    Json field(const std::string& name, const std::string& component, const std::string& f) const {
-        if (const Json* o = object(name))
-            for (const Json& c : (*o)["components"])
-                if (c["class"] == component)
-                    return c["fields"][f];
-        return nullptr;
-    }
-    bool active(const std::string& name) const {
-        const Json* o = object(name);
-        return o && (*o)["activeInHierarchy"].get<bool>();
-    }
-    Json saved(const std::string& key) const { return save.contains(key) ? save[key]["value"] : Json(); }
-};
-
-Played play(const std::string& name, const std::string& script, float seconds,
-            std::vector<std::string> extra = {}) {
-    fs::path dir = freshDir(name);
+DumpedRun play(const std::string& name, const std::string& script, float seconds,
+               std::vector<std::string> extra = {}) {
+    fs::path dir = test::freshDir("drag_" + name);
     std::ofstream(dir / "script.txt") << script;
-    test::Finished f = test::runKickstand(raceDay(dir, seconds, std::move(extra)), dir);
-    EXPECT_EQ(f.code, 0) << f.err;
-    Played r;
-    auto start = f.out.find("\n{\n");
-    start = start == std::string::npos ? f.out.find("{\n") : start + 1;
-    if (start == std::string::npos) {
+    DumpedRun r = test::readRun(test::runKickstand(raceDay(dir, seconds, std::move(extra)), dir));
+    EXPECT_EQ(r.code, 0) << r.err;
+    if (!r.dumped)
         ADD_FAILURE() << "no dump in the output";
-        return r;
-    }
-    Json doc = Json::parse(f.out.substr(start));
-    r.save = doc["save"];
-    r.objects = doc["objects"];
     return r;
 }
 
@@ -148,7 +103,7 @@ int wins(const std::string& column) {
 } // namespace
 
 TEST(RaceDayEndToEnd, AGoodLaunchOnAMidBikeBeatsARookieAndSetsTheBestTime) {
-    Played r = play("heat", heat(0.5f), 34.0f);
+    DumpedRun r = play("heat", heat(0.5f), 34.0f);
     EXPECT_EQ(r.saved("totalwins"), 1);
     EXPECT_EQ(r.saved("totalplays"), 1);
     float best = r.saved("besttime8").get<float>();
@@ -163,7 +118,7 @@ TEST(RaceDayEndToEnd, AGoodLaunchOnAMidBikeBeatsARookieAndSetsTheBestTime) {
 }
 
 TEST(RaceDayEndToEnd, ThreeHeatsEndWithTheTablePrizeAndTrophy) {
-    Played r = play("day", heat(0.5f) + heat(33.5f) + heat(66.5f), 100.0f);
+    DumpedRun r = play("day", heat(0.5f) + heat(33.5f) + heat(66.5f), 100.0f);
     EXPECT_EQ(r.saved("run"), 3);
     EXPECT_EQ(r.saved("totalwins"), 3);
     EXPECT_EQ(r.saved("coins"), 10000) << "first place in the Rookie series";
@@ -183,7 +138,7 @@ TEST(RaceDayEndToEnd, ACrashInHeatTwoAndARestartRaceHeatTwoAgain) {
     // A weak engine: revving it at the line through heat 2's countdown blows it.
     std::string script = heat(0.5f) + "33.5 click nextroundbutton\n35.5 keydown Left\n36 keydown Right\n" +
                          "45 keyup Right\n45 keyup Left\n" + heat(46.0f, "restartbutton");
-    Played r = play("restart", script, 80.0f, {"--set", "int:arvodura=20"});
+    DumpedRun r = play("restart", script, 80.0f, {"--set", "int:arvodura=20"});
     EXPECT_EQ(r.saved("run"), 2) << "the restart rides heat 2 again";
     EXPECT_EQ(r.saved("totalwins"), 2);
     EXPECT_EQ(r.saved("totalplays"), 3) << "heat 2 left unfinished counts once";
@@ -192,7 +147,7 @@ TEST(RaceDayEndToEnd, ACrashInHeatTwoAndARestartRaceHeatTwoAgain) {
 }
 
 TEST(RaceDayEndToEnd, WithoutASeriesTheRideIsAFreeRide) {
-    Played r = play("free", "2 keydown Right\n", 4.0f, {"--set", "int:playerisin=0"});
+    DumpedRun r = play("free", "2 keydown Right\n", 4.0f, {"--set", "int:playerisin=0"});
     for (const char* gone :
          {"enemy", "enemyspawn", "maali", "scoremenu", "tulostaulu", "track", "loadingscreen"})
         EXPECT_EQ(r.object(gone), nullptr) << gone;

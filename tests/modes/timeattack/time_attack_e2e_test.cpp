@@ -5,23 +5,19 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <unistd.h>
 
 #include "tests/app/process.h"
+#include "tests/support/dumped_run.h"
 
 namespace ks {
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+using test::DumpedRun;
 
-struct Ride {
-    test::Finished finished;
-    std::vector<Json> steps;
-};
-
-Ride ride(const fs::path& dir, const std::string& script, float seconds, std::vector<std::string> watches) {
+DumpedRun ride(const fs::path& dir, const std::string& script, float seconds,
+               std::vector<std::string> watches) {
     std::ofstream(dir / "script.txt") << script;
     std::vector<std::string> args = {"--headless", "--fast",
                                      "--scene",    "ride",
@@ -38,28 +34,21 @@ Ride ride(const fs::path& dir, const std::string& script, float seconds, std::ve
         args.push_back("--watch");
         args.push_back(w);
     }
-    Ride r{test::runKickstand(args, dir), {}};
-    std::istringstream lines(r.finished.out);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] == '{')
-            r.steps.push_back(Json::parse(line));
-    return r;
+    return test::readRun(test::runKickstand(args, dir));
 }
 
 } // namespace
 
 TEST(TimeAttackEndToEnd, AFasterSecondLapKeepsItsRecordAndGhostForTheNextRide) {
-    fs::path dir = fs::temp_directory_path() / ("ks_timeattack_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = test::freshDir("timeattack");
     // Lap 1 brakes for a while; the restart puts the bike back before the start gate; lap 2 is
     // full gas.
-    Ride laps = ride(dir,
-                     "2.0 press Gas\n7.0 release Gas\n7.0 press Brake\n9.0 release Brake\n10.0 press "
-                     "Gas\n32.0 release Gas\n33.0 click restartbutton\n"
-                     "35.0 press Gas\n",
-                     56.0f, {"mapwood.timeattack.record"});
-    ASSERT_EQ(laps.finished.code, 0) << laps.finished.err;
+    DumpedRun laps = ride(dir,
+                          "2.0 press Gas\n7.0 release Gas\n7.0 press Brake\n9.0 release Brake\n10.0 press "
+                          "Gas\n32.0 release Gas\n33.0 click restartbutton\n"
+                          "35.0 press Gas\n",
+                          56.0f, {"mapwood.timeattack.record"});
+    ASSERT_EQ(laps.code, 0) << laps.err;
     std::vector<float> records;
     for (const Json& s : laps.steps) {
         float r = s["mapwood.timeattack.record"].get<float>();
@@ -71,8 +60,8 @@ TEST(TimeAttackEndToEnd, AFasterSecondLapKeepsItsRecordAndGhostForTheNextRide) {
     EXPECT_LT(records[2], records[1] - 1.0f) << "the second lap is the faster";
 
     // The next ride: the bike stands, the ghost rides the record lap from its first sample on.
-    Ride next = ride(dir, "", 8.0f, {"ghost.Transform.position", "mapwood.timeattack.record"});
-    ASSERT_EQ(next.finished.code, 0) << next.finished.err;
+    DumpedRun next = ride(dir, "", 8.0f, {"ghost.Transform.position", "mapwood.timeattack.record"});
+    ASSERT_EQ(next.code, 0) << next.err;
     EXPECT_EQ(next.steps.back()["mapwood.timeattack.record"].get<float>(), std::round(records[2]))
         << "the record starts from the saved best";
     std::vector<float> xs;
