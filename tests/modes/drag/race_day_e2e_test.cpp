@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/process.h"
+#include "tests/modes/ride_run.h"
 #include "tests/support/dumped_run.h"
 
 namespace ks {
@@ -31,19 +32,7 @@ std::string heat(float at, const char* start = "nextroundbutton") {
 
 /// What the league leaves for a Rookie race day: a mid bike, riders 19 to 21, the player in slot 3.
 std::vector<std::string> raceDay(const fs::path& dir, float seconds, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {"--headless",
-                                     "--fast",
-                                     "--scene",
-                                     "ride",
-                                     "--seed",
-                                     "1",
-                                     "--dump",
-                                     "--seconds",
-                                     std::to_string(seconds),
-                                     "--data-dir",
-                                     (dir / "data").string(),
-                                     "--script",
-                                     (dir / "script.txt").string()};
+    std::vector<std::string> args = test::rideArgs(dir, seconds);
     for (const char* set : {"int:playerisin=2",
                             "int:run=0",
                             "int:enemylist0=19",
