@@ -113,8 +113,9 @@ void buildRankingWindow(World& world) {
     b.rankingcontent = Handle<Object>(boardPart(world, window.transform()));
     sideButtons(world, window.transform(), backend);
     closeButton(world, window.transform(), 6);
-    menuButton(world, "rankingsbutton", world.require("statspohja").transform(),
-               {kTop, Vec2(0, -270), Vec2(300, 50)}, "Leaderboards", 600, "showopti", kGo);
+    // Under the player's name and coins, right of the league's back button.
+    menuButton(world, "rankingsbutton", canvas, {Vec2(0, 1), Vec2(200, -160), Vec2(250, 50)}, "Leaderboards",
+               600, "showopti", kAccent);
     // The name menu's confirmations are the backend's.
     Object& menu = world.require("namemenu");
     world.require("savenamebutton")

@@ -197,6 +197,9 @@ void backendoma::display(int board, const Leaderboard& result) {
     World& w = world();
     const Board& b = boardOf(board);
     log::info("Leaderboard version: {}", result.version);
+    // The board's part of the window, which a board button switches on, and the name menu's way in
+    // does not: the texts are written there.
+    w.require(kRankingWindow).transform().child(0).object().setActive(true);
     std::optional<std::int32_t> own = ranking::statisticValue(board, w.prefs());
     w.require("mydailyscore").requireComponent<Text>().text =
         own ? "My time: " + ranking::timeText(board, *own) + " S." : std::string();

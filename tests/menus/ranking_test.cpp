@@ -266,6 +266,18 @@ TEST(NameMenu, WithoutANameABoardAsksForOneAndItsRankingButtonOpensTheQuarterMil
         << "the 1/4-mile board, whatever was pressed";
 }
 
+TEST(NameMenu, ItsRankingButtonShowsTheBoardEvenWhenNoBoardButtonOpenedIt) {
+    Ranking r;
+    r.click("namebutton");
+    r.world.require("InputFieldname").requireComponent<InputField>().text = "Neo";
+    r.click("savenameboardbutton");
+    r.frames();
+    EXPECT_TRUE(r.windowShown());
+    EXPECT_TRUE(boardPart(r).activeSelf());
+    EXPECT_EQ(r.rows(), std::vector<std::string>{"1. Neo 12.345 S."});
+    EXPECT_EQ(r.text("mydailyscore"), "My time: 12.345 S.");
+}
+
 // ---- the social sign-in and the cloud copy --------------------------------------------------------------
 
 TEST(CloudCoins, NothingIsSentBeforeASignInAndAFailedSignInKeepsTheEarlierIdentity) {
