@@ -105,6 +105,9 @@ void sideButtons(World& world, Transform& window, Object& backend) {
 
 void buildRankingWindow(World& world) {
     Transform& canvas = world.require("Canvas").transform();
+    // Under the player's name and coins, right of the league's back button; drawn under the window.
+    menuButton(world, "rankingsbutton", canvas, {Vec2(0, 1), Vec2(200, -160), Vec2(250, 50)}, "Leaderboards",
+               600, "showopti", kAccent);
     Object& backend = world.create("backend");
     auto& b = backend.addComponent<backendoma>();
     b.loading = kLoadingIcon;
@@ -113,9 +116,6 @@ void buildRankingWindow(World& world) {
     b.rankingcontent = Handle<Object>(boardPart(world, window.transform()));
     sideButtons(world, window.transform(), backend);
     closeButton(world, window.transform(), 6);
-    // Under the player's name and coins, right of the league's back button.
-    menuButton(world, "rankingsbutton", canvas, {Vec2(0, 1), Vec2(200, -160), Vec2(250, 50)}, "Leaderboards",
-               600, "showopti", kAccent);
     // The name menu's confirmations are the backend's.
     Object& menu = world.require("namemenu");
     world.require("savenamebutton")
