@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/data/colours.h"
 #include "content/garage/garage_ui.h"
 #include "content/garage/league_window.h"
 #include "content/ride/ride_spawner.h"
@@ -16,8 +17,6 @@
 namespace ks::content {
 
 namespace {
-
-using namespace look;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1.0f};
@@ -46,7 +45,7 @@ Object& boardPart(World& world, Transform& window) {
     garageLabel(world, "rankingtitle", side.transform(), {kTop, Vec2(0, -24), Vec2(560, 36)}, 26,
                 "Leaderboard", kGold);
     garageLabel(world, "mydailyscore", side.transform(), {kTop, Vec2(0, -60), Vec2(560, 32)}, 22, "",
-                kAccent);
+                kAccentOrange);
     Object& port = garagePanel(world, "rankingviewport", side.transform(),
                                {kCentre, Vec2(0, -38), Vec2(550, 540)}, Vec4(0, 0, 0, 0.35f));
     port.addComponent<RectMask>();
@@ -75,17 +74,17 @@ void sideButtons(World& world, Transform& window, Object& backend) {
     for (int i = 0; i < 4; ++i)
         menuButton(world, "boardbutton" + std::to_string(i + 1), s,
                    {kTop, Vec2(0, -80.0f - 58.0f * static_cast<float>(i)), Vec2(280, 50)},
-                   kBoardButtons[i].caption, kBoardButtons[i].number, "showopti", kAccent);
+                   kBoardButtons[i].caption, kBoardButtons[i].number, "showopti", kAccentOrange);
     garageLabel(world, "cloudtitle", s, {kTop, Vec2(0, -340), Vec2(320, 32)}, 22, "Coins in the cloud",
                 kGold);
     Object& signIn = garageButton(world, "rankingbutton", s, {kTop, Vec2(0, -385), Vec2(280, 50)}, "Sign in",
-                                  UiCall{}, kButton);
+                                  UiCall{}, kGarageButton);
     signIn.addComponent<LeaderboardManager>();
     signIn.requireComponent<Button>().onClick.assign(1, UiCall::on(signIn, "kirjaaennenostoo"));
     garageButton(world, "cloudsavebutton", s, {kTop, Vec2(0, -443), Vec2(280, 50)}, "Save coins",
-                 UiCall::on(backend, "reggausjatallennus"), kGo);
+                 UiCall::on(backend, "reggausjatallennus"), kGoGreen);
     Object& restore = garageButton(world, "cloudrestorebutton", s, {kTop, Vec2(0, -501), Vec2(280, 50)},
-                                   "Restore coins", UiCall{}, kDanger);
+                                   "Restore coins", UiCall{}, kDangerRed);
     // A restore locks the bikes and tracks again: it asks first.
     Object& confirm = garagePanel(world, "cloudrestoreconfirm", s, {kCentre, Vec2(0), Vec2(330, 630)},
                                   Vec4(0.15f, 0.04f, 0.04f, 0.97f));
@@ -94,10 +93,10 @@ void sideButtons(World& world, Transform& window, Object& backend) {
                 22, "Take the coins of the\ncloud copy? Bikes and\ntracks are locked again.");
     Object& yes =
         garageButton(world, "cloudrestoreyes", confirm.transform(), {kCentre, Vec2(0, -20), Vec2(240, 56)},
-                     "Restore", UiCall::on(backend, "loginjalataus"), kDanger);
+                     "Restore", UiCall::on(backend, "loginjalataus"), kDangerRed);
     yes.requireComponent<Button>().onClick.push_back(UiCall::on(confirm, kSetActive, false));
     garageButton(world, "cloudrestoreno", confirm.transform(), {kCentre, Vec2(0, -90), Vec2(240, 56)}, "Keep",
-                 UiCall::on(confirm, kSetActive, false), kButton);
+                 UiCall::on(confirm, kSetActive, false), kGarageButton);
     confirm.setActive(false);
 }
 
@@ -107,7 +106,7 @@ void buildRankingWindow(World& world) {
     Transform& canvas = world.require("Canvas").transform();
     // Under the player's name and coins, right of the league's back button; drawn under the window.
     menuButton(world, "rankingsbutton", canvas, {Vec2(0, 1), Vec2(200, -160), Vec2(250, 50)}, "Leaderboards",
-               600, "showopti", kAccent);
+               600, "showopti", kAccentOrange);
     Object& backend = world.create("backend");
     auto& b = backend.addComponent<backendoma>();
     b.loading = kLoadingIcon;
@@ -123,7 +122,7 @@ void buildRankingWindow(World& world) {
         .onClick.assign(1, UiCall::on(backend, "savename2"));
     garageButton(world, "savenameboardbutton", menu.transform(),
                  {Vec2(0.5f, 0), Vec2(170, 50), Vec2(120, 56)}, "Ranking", UiCall::on(backend, "savename"),
-                 kAccent);
+                 kAccentOrange);
     giveMenuLooks(world);
 }
 
