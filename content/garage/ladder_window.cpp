@@ -113,8 +113,8 @@ void statisticsTab(World& world, Object& ladder) {
     Object& standings = world.require("standingspanel");
     Object& view = world.require("ladderview");
     Object& results = world.require("dailystats").transform().child(0).object();
-    menuButton(world, "mystatsbutton", tab, {kTop, Vec2(0, -80), Vec2(300, 50)}, "My records", 5, "showopti",
-               kButton);
+    menuButton(world, "mystatsbutton", tab, {kTop, Vec2(0, -80), Vec2(300, 50)}, "Records & achievements", 5,
+               "showopti", kButton);
     struct List {
         int number;
         const char* caption;
@@ -143,15 +143,17 @@ void statisticsTab(World& world, Object& ladder) {
 /// The player's statistics window: its nine texts and its close button.
 void statisticsWindow(World& world) {
     Object& w = world.require("mystatswindow");
-    RectTransform::ensure(w).place(kCentre, kCentre, kCentre, Vec2(620, 560));
+    // The records on the left, the achievements list on the right; the balance stays in view above it.
+    RectTransform::ensure(w).place(kCentre, kCentre, kCentre, Vec2(1220, 460));
     w.requireComponent<Image>().colour = kListColour;
-    garageLabel(world, "title", w.transform(), {kTop, Vec2(0, -28), Vec2(600, 44)}, 30, "My records", kGold);
+    const float x = -310.0f;
+    garageLabel(world, "title", w.transform(), {kTop, Vec2(x, -26), Vec2(560, 44)}, 28, "My records", kGold);
     const char* texts[] = {"wheelie record",  "max wheeliespeed", "speed record",
                            "reaction record", "time record3",     "time record",
                            "time record2",    "total wheelie",    "total wins"};
     for (int i = 0; i < 9; ++i)
         garageLabel(world, texts[i], w.transform(),
-                    {kTop, Vec2(0, -90.0f - 48.0f * static_cast<float>(i)), Vec2(560, 44)}, 24,
+                    {kTop, Vec2(x, -76.0f - 42.0f * static_cast<float>(i)), Vec2(560, 40)}, 22,
                     i == 8 ? "Win ratio: -" : "");
     menuButton(world, "closebutton", w.transform(), {Vec2(1, 1), Vec2(-28, -24), Vec2(44, 40)}, "X", 5,
                "hideoptions", kDanger);

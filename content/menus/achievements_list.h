@@ -1,0 +1,11 @@
+#pragma once
+// The achievements list: 54 entries beside the player's records in the statistics window, checked each
+// time the window opens.
+#include "engine/core/world.h"
+
+namespace ks::content {
+
+/// Needs the statistics window "mystatswindow" and its open button "mystatsbutton".
+void buildAchievementsList(World& world);
+
+} // namespace ks::content
