@@ -4,6 +4,7 @@
 
 #include "content/common/sprites.h"
 #include "content/data/achievement_titles.h"
+#include "content/data/colours.h"
 #include "content/garage/garage_ui.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -17,8 +18,6 @@ namespace ks::content {
 
 namespace {
 
-using namespace look;
-
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kLeft{0, 0.5f};
@@ -31,7 +30,7 @@ const Vec4 kProgressColour{0.75f, 0.85f, 1.0f, 1.0f};
 struct Pictures {
     std::shared_ptr<const Sprite> waiting = discSprite("achiwaiting", Vec4(0.35f, 0.37f, 0.42f, 1));
     std::shared_ptr<const Sprite> cash = coinSprite("achicash", kGold);
-    std::shared_ptr<const Sprite> done = tickSprite("achidone", kGo, Vec4(1));
+    std::shared_ptr<const Sprite> done = tickSprite("achidone", kGoGreen, Vec4(1));
 };
 
 /// Made once per run: sprites live for the whole run.
