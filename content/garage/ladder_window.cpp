@@ -119,12 +119,13 @@ void statisticsTab(World& world, Object& ladder) {
         const char* caption;
     };
     const List lists[] = {{100, "101-200"}, {1000, "201-300"}, {10000, "301-400"}, {100000, "401-500"}};
+    garageLabel(world, "laddercaption", tab, {kTop, Vec2(0, -124), Vec2(300, 26)}, 20, "Drag ladder", kGold);
     for (int i = 0; i < 4; ++i) {
         Object& b =
             menuButton(world, "ladderbutton" + std::to_string(i + 1), tab,
-                       {kTop, Vec2(i % 2 == 0 ? -76.0f : 76.0f, -150.0f - 60.0f * static_cast<float>(i / 2)),
-                        Vec2(146, 50)},
-                       std::string("Ladder ") + lists[i].caption, lists[i].number, "showopti", kAccentOrange);
+                       {kTop, Vec2(i % 2 == 0 ? -76.0f : 76.0f, -160.0f - 54.0f * static_cast<float>(i / 2)),
+                        Vec2(146, 46)},
+                       lists[i].caption, lists[i].number, "showopti", kAccentOrange);
         // The view first: the list's case writes into it.
         auto& calls = b.requireComponent<Button>().onClick;
         calls.insert(calls.begin(),

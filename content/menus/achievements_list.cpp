@@ -82,18 +82,17 @@ Object& listView(World& world, Transform& window, int rows) {
     return list;
 }
 
-/// The wide window reaches over the league's button, which stands under the league's own windows.
-void overTheLeagueButton(World& world, Transform& window) {
-    int league = world.require("shopbutton").transform().siblingIndex();
-    if (window.siblingIndex() < league)
-        window.setSiblingIndex(league);
+/// The wide window covers the garage's own buttons while it is open: it is drawn after all of them.
+void overTheGaragesButtons(Transform& window) {
+    if (Transform* canvas = window.parent())
+        window.setSiblingIndex(canvas->childCount() - 1);
 }
 
 } // namespace
 
 void buildAchievementsList(World& world) {
     Object& window = world.require("mystatswindow");
-    overTheLeagueButton(world, window.transform());
+    overTheGaragesButtons(window.transform());
     Object& list = listView(world, window.transform(), achievements::kLast - achievements::kFirst + 1);
     // The list shows the counters as they are each time the window opens.
     auto& open = world.require("mystatsbutton").requireComponent<Button>().onClick;

@@ -5,7 +5,8 @@
 
 namespace ks::content {
 
-/// Needs the statistics window "mystatswindow" and its open button "mystatsbutton".
+/// Needs the statistics window "mystatswindow" and its open button "mystatsbutton"; built after every
+/// control on "Canvas", which the window then covers while it is open.
 void buildAchievementsList(World& world);
 
 } // namespace ks::content
