@@ -108,5 +108,48 @@ TEST(FreeRideE2E, ASlowRiderRidesTheEndlessRoadForThreeMinutesPastTrafficUnchase
     EXPECT_EQ(r.steps.back()["Player.BikeAnimation.kaatui"], 0) << "still riding";
 }
 
+TEST(FreeRideE2E, AWheelieSteepEnoughLaysThePassengerOnTheRoadAndTwoSecondsLaterItIsGone) {
+    fs::path dir = test::freshDir("world_pillion");
+    std::ofstream(dir / "lean.txt") << "0.5 keydown Right\n0.9 keydown Up\n";
+    test::Kickstand k({"--headless", "--fast",
+                       "--scene",    "ride",
+                       "--seed",     "3",
+                       "--seconds",  "6",
+                       "--set",      "int:playerisin=0",
+                       "--set",      "int:maa=999",
+                       "--set",      "int:arvospeed=200",
+                       "--set",      "int:arvoacc=60",
+                       "--set",      "int:arvowheelie=20",
+                       "--set",      "int:arvogrip=70",
+                       "--script",   (dir / "lean.txt").string(),
+                       "--data-dir", (dir / "data").string(),
+                       "--watch",    "katumies2.kyytilainen.kerran",
+                       "--watch",    "mopo.BikeControl.Wheelie",
+                       "--watch",    "Player.BikeAnimation.kaatui"},
+                      dir);
+    DumpedRun r = test::readRun(k.wait());
+    fs::remove_all(dir);
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto seated = [](const Json& w) {
+        const Json& v = w["katumies2.kyytilainen.kerran"];
+        return v.is_null() ? -1 : v.get<int>();
+    };
+    size_t loose = r.steps.size(), gone = r.steps.size();
+    for (size_t i = 0; i < r.steps.size(); ++i) {
+        if (loose == r.steps.size() && seated(r.steps[i]) == 1)
+            loose = i;
+        if (gone == r.steps.size() && seated(r.steps[i]) == -1)
+            gone = i;
+    }
+    ASSERT_LT(loose, r.steps.size()) << "the passenger never came off";
+    EXPECT_GT(loose, 50u) << "it rode the first second on the seat";
+    EXPECT_GT(r.steps[loose]["mopo.BikeControl.Wheelie"].get<float>(), 45.0f)
+        << "a steep wheelie brought it down";
+    ASSERT_LT(gone, r.steps.size()) << "the passenger never went";
+    EXPECT_GT(gone, loose);
+    EXPECT_NEAR(static_cast<float>(gone - loose), 101.0f, 2.0f) << "gone on the 101st step after";
+    EXPECT_EQ(r.steps.back()["Player.BikeAnimation.kaatui"], 0) << "the rider rides on";
+}
+
 } // namespace
 } // namespace ks
