@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb/stb_image.h>
 
 #include "app/settings.h"
 #include "process.h"
@@ -171,10 +168,18 @@ TEST(SettingsEndToEnd, WindowSizeComesFromTheSettings) {
     if (pid < 0)
         GTEST_SKIP() << "no xvfb-run";
     ASSERT_EQ(test::waitForExit(pid), 0) << test::readText(dir / "stderr");
-    int w = 0, h = 0, channels = 0;
-    ASSERT_TRUE(stbi_info(shot.c_str(), &w, &h, &channels)) << test::readText(dir / "stderr");
-    EXPECT_EQ(w, 640);
-    EXPECT_EQ(h, 360);
+    // A PNG's size: the first chunk's width and height, big-endian, at bytes 16 and 20.
+    std::string png = test::readText(shot);
+    ASSERT_GE(png.size(), 24u) << test::readText(dir / "stderr");
+    auto at = [&](size_t i) {
+        unsigned value = 0;
+        for (size_t b = i; b < i + 4; ++b)
+            value = value << 8 | static_cast<unsigned char>(png[b]);
+        return value;
+    };
+    EXPECT_EQ(png.substr(12, 4), "IHDR");
+    EXPECT_EQ(at(16), 640u);
+    EXPECT_EQ(at(20), 360u);
 }
 
 } // namespace
