@@ -183,3 +183,56 @@ TEST(SqlitePreferences, DeletedKeysLeaveTheFileAtCommitWhateverTheirHistory) {
     auto store = openStore(dir / "save.db");
     EXPECT_EQ(store->entries(), (std::map<std::string, PrefValue>{{"6positionx0", 1.5f}, {"coins", 10}}));
 }
+
+TEST(SqlitePreferences, ChangesAfterAFailedCommitLandWithTheRetry) {
+    TempDir dir;
+    {
+        auto store = openStore(dir / "save.db");
+        store->setInt("gone", 1);
+        store->setInt("kept", 1);
+        store->commit();
+        RawDb other(dir / "save.db");
+        ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+        // Out of key order, so the waiting list is reordered by the failed try.
+        store->setInt("b", 1);
+        store->setInt("a", 1);
+        store->deleteKey("gone");
+        store->commit();
+        ASSERT_TRUE(store->commitFailing());
+        // Changes to keys still waiting from the failed try, and a key deleted and written again.
+        store->deleteKey("a");
+        store->setInt("b", 2);
+        store->setInt("c", 3);
+        store->deleteKey("kept");
+        store->setInt("kept", 4);
+        ASSERT_TRUE(other.exec("COMMIT"));
+        store->commit();
+        EXPECT_FALSE(store->commitFailing());
+        EXPECT_EQ(store->pendingWrites(), 0u);
+    }
+    auto store = openStore(dir / "save.db");
+    EXPECT_EQ(store->entries(), (std::map<std::string, PrefValue>{{"b", 2}, {"c", 3}, {"kept", 4}}));
+}
+
+TEST(SqlitePreferences, ACommitOfThousandsOfKeysWritesEachOnceWithItsLastValue) {
+    // Counts around the size of the writes' batches, keys sharing long beginnings and differing past
+    // their 16th byte, and keys written twice in the frame.
+    for (int count : {1, 99, 100, 101, 250, 6001}) {
+        TempDir dir;
+        {
+            auto store = openStore(dir / "save.db");
+            for (int i = 0; i < count; ++i)
+                store->setFloat("6positionxsample" + std::to_string(i), 1.0f);
+            for (int i = 0; i < count; i += 2)
+                store->setFloat("6positionxsample" + std::to_string(i), static_cast<float>(i));
+            store->commit();
+        }
+        auto store = openStore(dir / "save.db");
+        auto all = store->entries();
+        ASSERT_EQ(all.size(), static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ(store->getFloat("6positionxsample" + std::to_string(i)),
+                      i % 2 ? 1.0f : static_cast<float>(i))
+                << count << " " << i;
+    }
+}
