@@ -123,12 +123,51 @@ std::optional<Problem> load(sqlite3* db, std::map<std::string, PrefValue>& value
 // one commit, and each run of a statement costs far more than the row it writes.
 constexpr int kBatchRows = 100;
 
-std::string upsertSql(int rows) {
-    std::string sql = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?, ?, ?)";
+/// `verb` ("INSERT", "INSERT OR REPLACE") of `rows` rows.
+std::string rowsSql(std::string_view verb, int rows) {
+    std::string sql = std::string(verb) + " INTO prefs(key, kind, value) VALUES(?, ?, ?)";
     for (int i = 1; i < rows; ++i)
         sql += ", (?, ?, ?)";
     return sql;
 }
+
+/// Binds one row from parameter `first` on.
+bool bindRow(Statement& s, int first, const std::string& key, const PrefValue& value) {
+    bool bound = s.bind(first, key) && s.bind(first + 1, static_cast<std::int64_t>(value.index()));
+    if (auto* text = std::get_if<std::string>(&value))
+        return bound && s.bind(first + 2, *text);
+    return bound && s.bind(first + 2, encode(value));
+}
+
+/// A statement that writes one row and one that writes a batch of them.
+struct Rows {
+    Statement single, batch;
+
+    bool ok() const { return single.ok() && batch.ok(); }
+
+    /// Writes `rows` (key and value, in key order), a batch per run while enough are left.
+    bool write(const std::vector<std::pair<const std::string*, const PrefValue*>>& rows) {
+        std::size_t i = 0;
+        for (; i + kBatchRows <= rows.size(); i += kBatchRows) {
+            for (int r = 0; r < kBatchRows; ++r) {
+                const auto& [key, value] = rows[i + static_cast<std::size_t>(r)];
+                if (!bindRow(batch, 3 * r + 1, *key, *value)) {
+                    batch.reset();
+                    return false;
+                }
+            }
+            if (!batch.run())
+                return false;
+        }
+        for (; i < rows.size(); ++i) {
+            if (!bindRow(single, 1, *rows[i].first, *rows[i].second) || !single.run()) {
+                single.reset();
+                return false;
+            }
+        }
+        return true;
+    }
+};
 
 } // namespace
 
@@ -140,15 +179,18 @@ struct SqlitePreferences::Connection {
         begin = Statement(db, "BEGIN IMMEDIATE");
         commit = Statement(db, "COMMIT");
         rollback = Statement(db, "ROLLBACK");
-        upsert = Statement(db, upsertSql(1));
-        upsertBatch = Statement(db, upsertSql(kBatchRows));
+        upsert = Rows{Statement(db, rowsSql("INSERT OR REPLACE", 1)),
+                      Statement(db, rowsSql("INSERT OR REPLACE", kBatchRows))};
+        insert = Rows{Statement(db, rowsSql("INSERT", 1)), Statement(db, rowsSql("INSERT", kBatchRows))};
         clear = Statement(db, "DELETE FROM prefs");
         erase = Statement(db, "DELETE FROM prefs WHERE key = ?1");
-        return begin.ok() && commit.ok() && rollback.ok() && upsert.ok() && upsertBatch.ok() && clear.ok() &&
+        return begin.ok() && commit.ok() && rollback.ok() && upsert.ok() && insert.ok() && clear.ok() &&
                erase.ok();
     }
     sqlite3* db;
-    Statement begin, commit, rollback, upsert, upsertBatch, clear, erase;
+    Statement begin, commit, rollback, clear, erase;
+    /// Rows written over what the table holds, and rows written into an emptied table.
+    Rows upsert, insert;
 };
 
 namespace {
@@ -173,35 +215,25 @@ struct SortKey {
     }
 };
 
-/// Binds one row of an upsert from parameter `first` on.
-bool bindRow(Statement& s, int first, const std::string& key, const PrefValue& value) {
-    bool bound = s.bind(first, key) && s.bind(first + 1, static_cast<std::int64_t>(value.index()));
-    if (auto* text = std::get_if<std::string>(&value))
-        return bound && s.bind(first + 2, *text);
-    return bound && s.bind(first + 2, encode(value));
-}
-
-/// Writes `rows` (key and value, in key order) through the batch statement and the single-row one.
-template <class Rows> bool upsertAll(Statement& batch, Statement& single, const Rows& rows) {
-    std::size_t i = 0;
-    for (; i + kBatchRows <= rows.size(); i += kBatchRows) {
-        for (int r = 0; r < kBatchRows; ++r) {
-            const auto& [key, value] = rows[i + static_cast<std::size_t>(r)];
-            if (!bindRow(batch, 3 * r + 1, *key, *value)) {
-                batch.reset();
-                return false;
-            }
-        }
-        if (!batch.run())
-            return false;
-    }
-    for (; i < rows.size(); ++i) {
-        if (!bindRow(single, 1, *rows[i].first, *rows[i].second) || !single.run()) {
-            single.reset();
-            return false;
-        }
-    }
-    return true;
+/// The order of `keys` (their places in it), sorted through their first 16 bytes as two numbers,
+/// which orders almost every pair without a string comparison.
+std::vector<std::uint32_t> keyOrder(const std::vector<const std::string*>& keys) {
+    std::vector<SortKey> order;
+    order.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        order.push_back(SortKey::of(*keys[i], static_cast<std::uint32_t>(i)));
+    std::sort(order.begin(), order.end(), [&keys](const SortKey& a, const SortKey& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        if (a.tail != b.tail)
+            return a.tail < b.tail;
+        return *keys[a.index] < *keys[b.index];
+    });
+    std::vector<std::uint32_t> places;
+    places.reserve(order.size());
+    for (const SortKey& k : order)
+        places.push_back(k.index);
+    return places;
 }
 
 } // namespace
@@ -327,7 +359,7 @@ void SqlitePreferences::commit() {
         failing_ = false;
         return;
     }
-    // The slots now follow the sorted list, which stays pending for the next try.
+    // The list may have been sorted: the slots follow it to the next try.
     for (std::size_t i = 0; i < pending_.size(); ++i)
         if (pending_[i].stored)
             pending_[i].stored->pendingSlot = static_cast<std::int64_t>(i);
@@ -340,39 +372,57 @@ void SqlitePreferences::commit() {
 }
 
 void SqlitePreferences::sortPending() {
-    // Sorted through the keys' first 16 bytes as two numbers, which order almost every key without a
-    // string comparison. A key deleted and written again in one frame is listed twice: once deleted (no
-    // value), once with its value, which wins.
-    std::vector<SortKey> order;
-    order.reserve(pending_.size());
-    for (std::size_t i = 0; i < pending_.size(); ++i)
-        order.push_back(SortKey::of(pending_[i].key, static_cast<std::uint32_t>(i)));
-    std::sort(order.begin(), order.end(), [this](const SortKey& a, const SortKey& b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        if (a.tail != b.tail)
-            return a.tail < b.tail;
-        const Change& x = pending_[a.index];
-        const Change& y = pending_[b.index];
-        return x.key != y.key ? x.key < y.key : x.stored != nullptr && y.stored == nullptr;
-    });
+    std::vector<const std::string*> keys;
+    keys.reserve(pending_.size());
+    for (const Change& c : pending_)
+        keys.push_back(&c.key);
     std::vector<Change> sorted;
     sorted.reserve(pending_.size());
-    for (const SortKey& k : order)
-        if (sorted.empty() || sorted.back().key != pending_[k.index].key)
-            sorted.push_back(std::move(pending_[k.index]));
+    // A key deleted and written again in one frame is listed twice: once deleted (no value), once with
+    // its value, which wins.
+    for (std::uint32_t i : keyOrder(keys)) {
+        Change& c = pending_[i];
+        if (!sorted.empty() && sorted.back().key == c.key) {
+            if (c.stored)
+                sorted.back().stored = c.stored;
+            continue;
+        }
+        sorted.push_back(std::move(c));
+    }
     pending_ = std::move(sorted);
 }
 
+bool SqlitePreferences::rewriteAll() {
+    std::vector<const std::string*> keys;
+    std::vector<const PrefValue*> values;
+    keys.reserve(values_.size());
+    values.reserve(values_.size());
+    for (const auto& [key, stored] : values_) {
+        keys.push_back(&key);
+        values.push_back(&stored.value);
+    }
+    std::vector<std::pair<const std::string*, const PrefValue*>> rows;
+    rows.reserve(keys.size());
+    for (std::uint32_t i : keyOrder(keys))
+        rows.emplace_back(keys[i], values[i]);
+    return db_->clear.run() && db_->insert.write(rows);
+}
+
 bool SqlitePreferences::writePending() {
+    // A key has at most one change with a value: a later write after a delete gets a second entry.
+    std::size_t written = 0;
+    for (const Change& c : pending_)
+        written += c.stored ? 1 : 0;
+    // When most of the table changes (a new record ghost, a save erased), emptying it and writing it
+    // anew in key order costs half of writing each change over its old row.
+    if (clearPending_ || 2 * written >= values_.size())
+        return db_->begin.run() && rewriteAll() && db_->commit.run();
     // In key order: the table is a tree on the key, and neighbouring keys land on the same pages.
     sortPending();
     if (!db_->begin.run())
         return false;
-    if (clearPending_ && !db_->clear.run())
-        return false;
     std::vector<std::pair<const std::string*, const PrefValue*>> rows;
-    rows.reserve(pending_.size());
+    rows.reserve(written);
     for (const Change& c : pending_) {
         if (c.stored) {
             rows.emplace_back(&c.key, &c.stored->value);
@@ -381,7 +431,7 @@ bool SqlitePreferences::writePending() {
             return false;
         }
     }
-    return upsertAll(db_->upsertBatch, db_->upsert, rows) && db_->commit.run();
+    return db_->upsert.write(rows) && db_->commit.run();
 }
 
 } // namespace ks

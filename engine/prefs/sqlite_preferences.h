@@ -72,6 +72,8 @@ private:
     void sortPending();
     /// Writes the pending changes in one transaction.
     bool writePending();
+    /// Empties the table and writes every value, in the open transaction.
+    bool rewriteAll();
 
     std::unique_ptr<Connection> db_;
     std::filesystem::path file_;

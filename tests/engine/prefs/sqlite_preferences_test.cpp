@@ -186,10 +186,16 @@ TEST(SqlitePreferences, DeletedKeysLeaveTheFileAtCommitWhateverTheirHistory) {
 
 TEST(SqlitePreferences, ChangesAfterAFailedCommitLandWithTheRetry) {
     TempDir dir;
+    std::map<std::string, PrefValue> unchanged;
     {
         auto store = openStore(dir / "save.db");
         store->setInt("gone", 1);
         store->setInt("kept", 1);
+        // Enough keys that stay as they are for the commits below to write only the changes.
+        for (int i = 0; i < 10; ++i) {
+            store->setInt("filler" + std::to_string(i), i);
+            unchanged.emplace("filler" + std::to_string(i), i);
+        }
         store->commit();
         RawDb other(dir / "save.db");
         ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
@@ -211,28 +217,35 @@ TEST(SqlitePreferences, ChangesAfterAFailedCommitLandWithTheRetry) {
         EXPECT_EQ(store->pendingWrites(), 0u);
     }
     auto store = openStore(dir / "save.db");
-    EXPECT_EQ(store->entries(), (std::map<std::string, PrefValue>{{"b", 2}, {"c", 3}, {"kept", 4}}));
+    unchanged.insert({{"b", 2}, {"c", 3}, {"kept", 4}});
+    EXPECT_EQ(store->entries(), unchanged);
 }
 
-TEST(SqlitePreferences, ACommitOfThousandsOfKeysWritesEachOnceWithItsLastValue) {
+TEST(SqlitePreferences, CommitsOfThousandsOfKeysWriteEachOnceWithItsLastValue) {
     // Counts around the size of the writes' batches, keys sharing long beginnings and differing past
-    // their 16th byte, and keys written twice in the frame.
+    // their 16th byte, keys written twice in the frame; then a third of them changed, so the commit
+    // writes the changes alone.
+    auto key = [](int i) { return "6positionxsample" + std::to_string(i); };
+    auto expected = [](int i, int round) {
+        return static_cast<float>(i % 3 == 0 ? i + round : i % 2 ? 1 : i);
+    };
     for (int count : {1, 99, 100, 101, 250, 6001}) {
         TempDir dir;
-        {
+        for (int round = 0; round < 2; ++round) {
+            {
+                auto store = openStore(dir / "save.db");
+                for (int i = 0; i < count; ++i)
+                    if (round == 0 || i % 3 == 0)
+                        store->setFloat(key(i), 1.0f);
+                for (int i = 0; i < count; ++i)
+                    if (round == 0 ? i % 2 == 0 || i % 3 == 0 : i % 3 == 0)
+                        store->setFloat(key(i), expected(i, round));
+                store->commit();
+            }
             auto store = openStore(dir / "save.db");
+            ASSERT_EQ(store->entries().size(), static_cast<std::size_t>(count));
             for (int i = 0; i < count; ++i)
-                store->setFloat("6positionxsample" + std::to_string(i), 1.0f);
-            for (int i = 0; i < count; i += 2)
-                store->setFloat("6positionxsample" + std::to_string(i), static_cast<float>(i));
-            store->commit();
+                ASSERT_EQ(store->getFloat(key(i)), expected(i, round)) << count << " " << i << " " << round;
         }
-        auto store = openStore(dir / "save.db");
-        auto all = store->entries();
-        ASSERT_EQ(all.size(), static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i)
-            ASSERT_EQ(store->getFloat("6positionxsample" + std::to_string(i)),
-                      i % 2 ? 1.0f : static_cast<float>(i))
-                << count << " " << i;
     }
 }
