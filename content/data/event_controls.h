@@ -14,6 +14,9 @@ struct EventControl {
 };
 
 inline constexpr EventControl kGarageEventControls[] = {
+    // The ranking list: the Leaderboards button, and the name menu's Ranking button.
+    {"rankingsbutton", "rankinglistaan"},
+    {"savenameboardbutton", "rankinglistaan2"},
     {"openpartsmenu", "avaapartsmenun"},
     {"openpaintmenu", "avaapaintmenun"},
     {"graphicsbutton", "shadows"},

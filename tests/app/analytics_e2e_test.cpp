@@ -51,6 +51,8 @@ TEST_F(AnalyticsRun, TheGaragesControlsReportTheirEvents) {
                  "1.5 click savepaintbutton\n"
                  "1.8 click rewardpopup\n"
                  "2.2 click graphicsbutton\n"
+                 "2.3 click rankingsbutton\n"
+                 "2.4 click savenameboardbutton\n"
                  "2.6 click gotoplay\n",
                  {"--set", "int:coins=12500", "--set", "int:mopo=3", "--set", "int:unlocked3=1", "--set",
                   "int:newplayergarages=1", "--set", "int:varit=1"});
@@ -60,6 +62,7 @@ TEST_F(AnalyticsRun, TheGaragesControlsReportTheirEvents) {
         R"(avaapartsmenun{"avaapartsmenun":""})", R"(ostaapartsin{"ostaapartsin":""})",
         R"(avaapaintmenun{"avaapaintmenun":""})", R"(ostaapaintin{"ostaapaintin":""})",
         R"(avaatriplan{"avaatriplan":""})",       R"(shadows{"shadows":""})",
+        R"(rankinglistaan{"rankinglistaan":""})", R"(rankinglistaan2{"rankinglistaan2":""})",
         R"(bikesiin{"coinssei":12500,"bike":3})",
     };
     EXPECT_EQ(sent, expected) << f.err;
