@@ -1,7 +1,5 @@
 #include "app/systems.h"
 
-#include <cstdlib>
-
 #include "app/key_shortcuts.h"
 #include "app/watch.h"
 #include "engine/audio/audio_system.h"
@@ -13,6 +11,7 @@
 #include "engine/prefs/save_game.h"
 #include "engine/render/null_renderer.h"
 #include "engine/ui/ui_system.h"
+#include "services/analytics/local_analytics.h"
 #include "services/backend/local_backend.h"
 #include "services/identity/local_identity.h"
 #include "services/social/local_social.h"
@@ -21,20 +20,25 @@ namespace ks::app {
 
 namespace {
 
-/// The backend file: the data folder's backend.db, or the file $KICKSTAND_BACKEND_FILE names (several
-/// data folders on one file play as several devices on one hosted backend).
+/// The backend file: the data folder's backend.db, or the file the settings name (several data folders
+/// on one file play as several devices on one hosted backend).
 std::filesystem::path backendFile(const Options& options) {
-    const char* set = std::getenv("KICKSTAND_BACKEND_FILE");
-    if (set && *set)
-        return set;
+    if (!options.settings.backendFile.empty())
+        return options.settings.backendFile;
     return options.dataDir.empty() ? std::filesystem::path() : options.dataDir / LocalBackend::kFileName;
 }
 
 // The outside services' local stand-ins; their files open at first use, once the run holds the folder.
 void installServices(World& world, const Options& options) {
     auto& identity = world.addSystem(std::make_unique<LocalIdentity>(options.dataDir));
-    world.addSystem(std::make_unique<LocalBackend>(LocalBackend::Config{backendFile(options)}));
+    LocalBackend::Config backend;
+    backend.file = backendFile(options);
+    backend.titleId = options.settings.backendTitleId;
+    world.addSystem(std::make_unique<LocalBackend>(std::move(backend)));
     world.addSystem(std::make_unique<LocalSocial>(identity, LocalSocial::Config{}));
+    std::filesystem::path events =
+        options.dataDir.empty() ? std::filesystem::path() : options.dataDir / options.settings.analyticsFile;
+    world.addSystem(std::make_unique<LocalAnalytics>(LocalAnalytics::Config{events}));
 }
 
 } // namespace
@@ -49,7 +53,7 @@ void installSystems(World& world, const Options& options, Backends backends, std
         backends.renderer = std::make_unique<NullRenderer>();
     input.setScreen(backends.renderer->width(), backends.renderer->height(), 96.0f);
     world.addSystem(std::move(backends.renderer));
-    world.addSystem(makeAudioSystem(options.headless));
+    world.addSystem(makeAudioSystem(options.headless)).setOutputGain(options.settings.audioVolume);
     // Simulation services exist before any scene is built: components join them when they wake.
     world.addSystem(std::make_unique<PhysicsWorld>());
     world.addSystem(std::make_unique<Physics2DWorld>());

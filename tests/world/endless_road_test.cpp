@@ -7,6 +7,7 @@
 #include "content/data/world_road.h"
 #include "engine/nav/nav_mesh_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics2d/box_collider2d.h"
 #include "game/world/police/policecar.h"
 #include "game/world/props/randomjutut.h"
 #include "game/world/props/tarkastuspiste.h"
@@ -31,6 +32,13 @@ TEST(EndlessRoad, SegmentsLieEndToEndOverTheLoopUnderTheBikesLane) {
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->endlessauto, "endlesscar");
         EXPECT_NEAR(marker->position().x, p.x, 1e-3f) << "the marker stands at its segment's start";
+        Transform* flat = s->transform().find("ground2d");
+        ASSERT_NE(flat, nullptr) << "the 2D ground goes with its segment";
+        EXPECT_EQ(flat->object().tag(), "maa");
+        auto& box = flat->object().requireComponent<BoxCollider2D>();
+        EXPECT_FLOAT_EQ(box.size.x, content::kSegmentLength);
+        EXPECT_NEAR(flat->position().x - 0.5f * box.size.x, p.x, 1e-2f) << "along the whole segment";
+        EXPECT_NEAR(flat->position().y + 0.5f * box.size.y, 0.0f, 0.02f) << "its top at the road";
         starts.push_back(p.x);
     }
     std::sort(starts.begin(), starts.end());
@@ -125,6 +133,19 @@ TEST(EndlessRoad, HalfAnHourOfRidingLeavesTheObjectCountBounded) {
             x <= bike.transform().position().x && bike.transform().position().x < x + content::kSegmentLength;
     }
     EXPECT_TRUE(under);
+}
+
+TEST(EndlessRoad, TheStartGantryStaysOverTheStartWhileTheRoadMovesOn) {
+    test::FreeRide ride;
+    Object& gantry = ride.world.require("startgantry");
+    ride.world.require("mopo").transform().setPosition(Vec3(900.0f, 0.9f, 0.0f));
+    ride.world.advance(2.0f);
+    Vec3 at = gantry.transform().position();
+    EXPECT_NEAR(glm::length(at - Vec3(0, 1, 0)), 0.0f, 1e-3f);
+    Vec3 e = gantry.transform().eulerAngles();
+    EXPECT_NEAR(e.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(e.z, 0.0f, 1e-3f);
+    EXPECT_LT(std::min(e.y, 360.0f - e.y), 1.0f) << "upright, its beam across the road";
 }
 
 } // namespace
