@@ -8,6 +8,7 @@
 #include "content/garage/garage_room.h"
 #include "content/garage/ladder_window.h"
 #include "content/garage/league_window.h"
+#include "content/menus/video_offers.h"
 #include "content/paint/paint_menu.h"
 #include "content/ride/ride_spawner.h"
 #include "engine/audio/audio_source.h"
@@ -68,6 +69,7 @@ void showroom(Object& place, Object& pivot, Object& camera, Object& coins) {
 
 void buildGarage(World& world, const BikePaint& paint, GarageSounds& sounds) {
     GarageCanvas canvas = buildGarageCanvas(world, paint);
+    addGarageVideoOffers(world, canvas.canvas.transform());
     buildLeagueWindow(world);
     ShowroomRoom room = buildShowroomRoom(world);
     buildLadder(world, paint);
