@@ -107,7 +107,7 @@ TEST(Soak, RandomInputOnEveryBikeAndBothScenesEndsWithoutAFailure) {
             for (const std::string& line : log.errors())
                 // Presses by name reach offer buttons under a playing video, whose second show fails: the
                 // game logs a failed video as an error, as it logs every advertising failure.
-                if (line != "Video failed to show.")
+                if (line.rfind("Video failed to show.", 0) != 0)
                     ADD_FAILURE() << "error logged: " << line << "\nscript:\n" << script;
         }
     }
