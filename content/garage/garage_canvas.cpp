@@ -20,7 +20,6 @@
 #include "game/garage/parts/selectglobalmopo.h"
 #include "game/garage/parts/sellmenu.h"
 #include "game/garage/stats/rendertiedot.h"
-#include "game/menus/backendoma.h"
 #include "game/menus/showoptions2.h"
 
 namespace ks::content {
@@ -186,7 +185,6 @@ void tabs(World& world, Transform& c) {
 
 void nameMenu(World& world, Transform& c) {
     Object& p = hiddenPanel(world, "namemenu", c, {kCentre, Vec2(0), Vec2(620, 340)}, kH3);
-    p.addComponent<backendoma>();
     garageLabel(world, "title", p.transform(), {Vec2(0.5f, 1), Vec2(0, -30), Vec2(600, 44)}, 30,
                 "Your rider name", kGold);
     Object& field = garagePanel(world, "InputFieldname", p.transform(), {kCentre, Vec2(0, 30), Vec2(420, 56)},
@@ -197,7 +195,7 @@ void nameMenu(World& world, Transform& c) {
         Handle<Text>(garageLabel(world, "inputfieldtextt", field.transform(),
                                  {kCentre, Vec2(0), Vec2(400, 56)}, 26, "", Vec4(0.1f, 0.1f, 0.1f, 1)));
     garageButton(world, "savenamebutton", p.transform(), {Vec2(0.5f, 0), Vec2(0, 50), Vec2(200, 56)}, "OK",
-                 UiCall::on(p, "savename2"), kGoGreen);
+                 UiCall{}, kGoGreen); // the backend's confirmation, bound with the ranking window
     // Child 3: the first visit's welcome.
     garageLabel(world, "welcometext", p.transform(), {kCentre, Vec2(0, -40), Vec2(600, 60)}, 20,
                 "Welcome to your garage! Pick a name for the leaderboards.")
@@ -241,9 +239,8 @@ void parkedWindows(World& world, Transform& c) {
         bool withChild;
     };
     const Parked windows[] = {
-        {"mystatswindow", kH4, false},   {"dailyrankingmenu", kH4, true}, {"levelwindow", kH3, false},
-        {"levelmenu", kH3, true},        {"fullseriesmenu", kH3, false},  {"dailystats", kH3, true},
-        {"restoremenuopen", kH1, false},
+        {"mystatswindow", kH4, false},  {"levelwindow", kH3, false}, {"levelmenu", kH3, true},
+        {"fullseriesmenu", kH3, false}, {"dailystats", kH3, true},   {"restoremenuopen", kH1, false},
     };
     for (const Parked& w : windows) {
         Object& o = hiddenPanel(world, w.name, c, {kCentre, Vec2(0), Vec2(600, 400)}, w.at);

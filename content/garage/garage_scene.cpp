@@ -8,6 +8,7 @@
 #include "content/garage/garage_room.h"
 #include "content/garage/ladder_window.h"
 #include "content/garage/league_window.h"
+#include "content/menus/ranking_window.h"
 #include "content/menus/video_offers.h"
 #include "content/paint/paint_menu.h"
 #include "content/ride/ride_spawner.h"
@@ -73,6 +74,7 @@ void buildGarage(World& world, const BikePaint& paint, GarageSounds& sounds) {
     buildLeagueWindow(world);
     ShowroomRoom room = buildShowroomRoom(world);
     buildLadder(world, paint);
+    buildRankingWindow(world);
     buildSliderPanel(world, room.camera);
     buildPaletteColours(world, paint);
     coinShower(world, paint, room.camera);
