@@ -43,8 +43,8 @@ AdsRewardedButton& offerButton(World& world, Transform& parent, Vec2 anchor, Vec
 } // namespace
 
 void addGarageVideoOffers(World& world, Transform& canvas) {
-    // Under the coin balance, where a player looks after a ride.
-    const Vec2 at{180, -180}, size{330, 70};
+    // Under the coin balance and the leaderboards, where a player looks after a ride.
+    const Vec2 at{180, -235}, size{330, 70};
     Object& place = uiRect(world, "garagevideoplace", canvas, kTopLeft, at, size);
     AdsRewardedButton& coins = offerButton(world, canvas, kTopLeft, at, size,
                                            {"garagevideobutton", "garagevideotext", "Hey!", 30, kVideoGold,
