@@ -225,7 +225,7 @@ int AdsRewardedButton::addToKey(const char* key, int amount) {
 }
 
 void AdsRewardedButton::showBalance(int coins) {
-    world().require(menus::kCoinText).requireComponent<Text>().text = formatNumber(coins, "#");
+    world().require(menus::kCoins).requireComponent<Text>().text = formatNumber(coins, "#");
 }
 
 // After a fall the rider on the bike is "Player69" and "Player" the loose ragdoll: the bonus is read
