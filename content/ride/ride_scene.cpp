@@ -3,6 +3,7 @@
 #include "content/bike/bike_model.h"
 #include "content/common/shape.h"
 #include "content/content.h"
+#include "content/menus/event_tracking.h"
 #include "content/menus/video_offers.h"
 #include "content/modes/drag/drag_heat.h"
 #include "content/modes/mode_courses.h"
@@ -134,6 +135,7 @@ void buildRide(World& world, RideAssets& assets) {
     addRideTown(world);
     addModeCourse(world);
     addRidePickers(world);
+    addEventTracker(world, kRideEventControls);
 }
 
 } // namespace
