@@ -30,6 +30,12 @@ inline constexpr Vec4 kGoGreen{0.2f, 0.62f, 0.25f, 1.0f};
 inline constexpr Vec4 kDangerRed{0.72f, 0.14f, 0.12f, 1.0f};
 /// Titles, prices and coins.
 inline constexpr Vec4 kGold{1.0f, 0.82f, 0.2f, 1.0f};
+/// A row of a scrolling list (rankings, ladders, league standings, achievements).
+inline constexpr Vec4 kListRow{0.16f, 0.18f, 0.22f, 0.95f};
+/// Behind a scrolling list and its window.
+inline constexpr Vec4 kListBackground{0.07f, 0.08f, 0.1f, 0.98f};
+/// A page of the league window.
+inline constexpr Vec4 kLeaguePage{0.12f, 0.14f, 0.18f, 0.97f};
 
 /// Behind the drag heat's name boards and its result board.
 inline constexpr Vec4 kHeatPanel{0.05f, 0.05f, 0.08f, 0.8f};

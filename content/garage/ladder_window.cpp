@@ -31,8 +31,6 @@ constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kLeft{0, 0.5f};
 constexpr int kRows = 100;
 constexpr float kRowPitch = 56.0f;
-const Vec4 kRowColour{0.16f, 0.18f, 0.22f, 0.95f};
-const Vec4 kListColour{0.07f, 0.08f, 0.1f, 0.98f};
 /// The opponent stand: right of the turntable and behind it, in the garage camera's view.
 const Vec3 kStandFromTurntable{2.6f, 0.0f, 2.2f};
 
@@ -65,7 +63,7 @@ void opponentStand(World& world, const BikePaint& paint) {
 void ladderRow(World& world, Transform& list, int i, const std::shared_ptr<const Sprite>& gold) {
     float y = -kRowPitch / 2 - 2 - kRowPitch * static_cast<float>(i);
     Object& row =
-        garagePanel(world, "ladderrow", list, {kTop, Vec2(0, y), Vec2(540, kRowPitch - 6)}, kRowColour);
+        garagePanel(world, "ladderrow", list, {kTop, Vec2(0, y), Vec2(540, kRowPitch - 6)}, kListRow);
     Transform& r = row.transform();
     garagePanel(world, "beaten", r, {kLeft, Vec2(24, 0), Vec2(30, 30)}, Vec4(1)).setActive(false);
     garageLabel(world, "rank", r, {kLeft, Vec2(80, 0), Vec2(70, 50)}, 24, "", kAccentOrange);
@@ -80,7 +78,7 @@ Object& ladderView(World& world) {
     Object& view = world.create("ladderview", &holder);
     RectTransform::ensure(view).stretch();
     Object& side = garagePanel(world, "ladderpanel", view.transform(), {kLeft, Vec2(300, 0), Vec2(600, 640)},
-                               kListColour);
+                               kListBackground);
     garageLabel(world, "laddertitle", side.transform(), {kTop, Vec2(0, -26), Vec2(560, 40)}, 28,
                 "Drag ladder", kGold);
     Object& port = garagePanel(world, "ladderviewport", side.transform(),
@@ -94,7 +92,7 @@ Object& ladderView(World& world) {
     port.addComponent<ScrollRect>().content = Handle<RectTransform>(list.requireComponent<RectTransform>());
     // Beside the list, over the stand: the chosen opponent and the start button.
     Object& pick = garagePanel(world, "opponentpanel", view.transform(),
-                               {Vec2(1, 0), Vec2(-220, 90), Vec2(400, 160)}, kListColour);
+                               {Vec2(1, 0), Vec2(-220, 90), Vec2(400, 160)}, kListBackground);
     garageLabel(world, "opponentnametext", pick.transform(), {kTop, Vec2(0, -40), Vec2(380, 70)}, 24, "",
                 kGold);
     Object& start =
@@ -145,7 +143,7 @@ void statisticsWindow(World& world) {
     Object& w = world.require("mystatswindow");
     // The records on the left, the achievements list on the right; the balance stays in view above it.
     RectTransform::ensure(w).place(kCentre, kCentre, kCentre, Vec2(1220, 460));
-    w.requireComponent<Image>().colour = kListColour;
+    w.requireComponent<Image>().colour = kListBackground;
     const float x = -310.0f;
     garageLabel(world, "title", w.transform(), {kTop, Vec2(x, -26), Vec2(560, 44)}, 28, "My records", kGold);
     const char* texts[] = {"wheelie record",  "max wheeliespeed", "speed record",

@@ -28,9 +28,6 @@ constexpr const char* kRowTemplate = "leaguerow";
 constexpr const char* kHintTemplate = "leaguehint";
 /// Rows of the standings step down by this (the canvas height over 18, as the replay places them).
 constexpr float kRowPitch = 40.0f;
-const Vec4 kRowColour{0.16f, 0.18f, 0.22f, 0.95f};
-const Vec4 kWindowColour{0.07f, 0.08f, 0.1f, 0.98f};
-const Vec4 kPageColour{0.12f, 0.14f, 0.18f, 0.97f};
 /// Weather icons for weather 0 to 3: sun, clouds, dusk, night.
 const Vec4 kWeatherColours[4] = {
     {1.0f, 0.85f, 0.2f, 1}, {0.7f, 0.75f, 0.8f, 1}, {0.95f, 0.5f, 0.25f, 1}, {0.25f, 0.3f, 0.6f, 1}};
@@ -47,7 +44,7 @@ std::string leagueName(std::string_view full) {
 Object& window(World& world, std::string_view name, Vec2 size, std::string title) {
     Object& w = world.require(name);
     RectTransform::ensure(w).place(kCentre, kCentre, kCentre, size);
-    w.requireComponent<Image>().colour = kWindowColour;
+    w.requireComponent<Image>().colour = kListBackground;
     if (!title.empty())
         garageLabel(world, "title", w.transform(), {kTop, Vec2(0, -26), Vec2(size.x, 44)}, 30,
                     std::move(title), kGold);
@@ -57,7 +54,7 @@ Object& window(World& world, std::string_view name, Vec2 size, std::string title
 /// A standings row: its background, the mark (child 0, off), the place, the name and the points.
 Object& standingsRow(World& world, Transform& parent) {
     Object& row =
-        garagePanel(world, "leaguerowobject", parent, {kTop, Vec2(0), Vec2(560, kRowPitch - 4)}, kRowColour);
+        garagePanel(world, "leaguerowobject", parent, {kTop, Vec2(0), Vec2(560, kRowPitch - 4)}, kListRow);
     row.setTag("challengelevel");
     Object& mark = garagePanel(world, "mark", row.transform(), {kLeft, Vec2(18, 0), Vec2(26, 26)}, kGold);
     mark.setActive(false);
@@ -72,7 +69,7 @@ void seriesColumns(World& world, Transform& w, draggamelogic& league) {
         std::string n = std::to_string(s);
         float x = -460.0f + 230.0f * static_cast<float>(s - 1);
         Object& column =
-            garagePanel(world, "series" + n, w, {kCentre, Vec2(x, -10), Vec2(215, 440)}, kRowColour);
+            garagePanel(world, "series" + n, w, {kCentre, Vec2(x, -10), Vec2(215, 440)}, kListRow);
         Transform& c = column.transform();
         garageLabel(world, "seriesname", c, {kTop, Vec2(0, -22), Vec2(210, 36)}, 26,
                     std::string(league::seriesName(s)), kAccentOrange);
@@ -112,7 +109,7 @@ void standingsList(World& world, draggamelogic& league) {
     RectTransform::ensure(holder.object()).stretch();
     Object& panel = world.create("standingspanel", &holder);
     RectTransform::ensure(panel).stretch();
-    panel.addComponent<Image>().colour = kWindowColour;
+    panel.addComponent<Image>().colour = kListBackground;
     Transform& content = panel.transform();
     garageLabel(world, "standingstitle", content, {kTopLeft, Vec2(300, -26), Vec2(560, 40)}, 28, "Standings",
                 kGold);
@@ -139,12 +136,12 @@ void resultPage(World& world) {
     stats.requireComponent<Image>().colour = Vec4(0, 0, 0, 0);
     Transform& page = stats.transform().child(0);
     RectTransform::ensure(page.object()).stretch();
-    page.object().addComponent<Image>().colour = kPageColour;
+    page.object().addComponent<Image>().colour = kLeaguePage;
     garageLabel(world, "dailystatstext", page, {kTop, Vec2(0, -34), Vec2(500, 48)}, 32, "", kGold);
     for (int place = 1; place <= kSeriesSlots; ++place) {
-        Object& row = garagePanel(world, "dailystatsobject" + std::to_string(place), page,
-                                  {kTop, Vec2(0, -50.0f - 70.0f * static_cast<float>(place)), Vec2(480, 60)},
-                                  kRowColour);
+        Object& row =
+            garagePanel(world, "dailystatsobject" + std::to_string(place), page,
+                        {kTop, Vec2(0, -50.0f - 70.0f * static_cast<float>(place)), Vec2(480, 60)}, kListRow);
         Transform& r = row.transform();
         garageLabel(world, "place", r, {kLeft, Vec2(30, 0), Vec2(50, 50)}, 28, std::to_string(place),
                     kAccentOrange);

@@ -24,7 +24,6 @@ constexpr Vec2 kLeft{0, 0.5f};
 constexpr Vec2 kRight{1, 0.5f};
 constexpr float kRowPitch = 66.0f;
 constexpr float kRowWidth = 560.0f;
-const Vec4 kRowColour{0.16f, 0.18f, 0.22f, 0.95f};
 const Vec4 kProgressColour{0.75f, 0.85f, 1.0f, 1.0f};
 
 struct Pictures {
@@ -44,7 +43,7 @@ Object& entry(World& world, Transform& list, int row, const achievements::Achiev
     std::string n = std::to_string(a.number);
     float y = -kRowPitch / 2 - 2 - kRowPitch * static_cast<float>(row);
     Object& e = garagePanel(world, "achievement" + n, list,
-                            {kTop, Vec2(0, y), Vec2(kRowWidth, kRowPitch - 6)}, kRowColour);
+                            {kTop, Vec2(0, y), Vec2(kRowWidth, kRowPitch - 6)}, kListRow);
     Transform& t = e.transform();
     Object& collect = garagePanel(world, "achicollect" + n, t, {kLeft, Vec2(36, 0), Vec2(48, 48)}, Vec4(1));
     collect.requireComponent<Image>().sprite = pictures().waiting;

@@ -24,8 +24,6 @@ constexpr Vec2 kLeft{0, 0.5f};
 constexpr Vec2 kRight{1, 0.5f};
 constexpr Vec3 kH4{99990, 0, 0};
 constexpr float kRowPitch = 40.0f;
-const Vec4 kRowColour{0.16f, 0.18f, 0.22f, 0.95f};
-const Vec4 kListColour{0.07f, 0.08f, 0.1f, 0.98f};
 
 /// The boards' buttons: their menu case and caption.
 struct BoardButton {
@@ -41,7 +39,7 @@ Object& boardPart(World& world, Transform& window) {
     RectTransform::ensure(part).stretch();
     part.transform().setSiblingIndex(0);
     Object& side = garagePanel(world, "rankingpanel", part.transform(), {kLeft, Vec2(300, 0), Vec2(580, 640)},
-                               kListColour);
+                               kListBackground);
     garageLabel(world, "rankingtitle", side.transform(), {kTop, Vec2(0, -24), Vec2(560, 36)}, 26,
                 "Leaderboard", kGold);
     garageLabel(world, "mydailyscore", side.transform(), {kTop, Vec2(0, -60), Vec2(560, 32)}, 22, "",
@@ -54,7 +52,7 @@ Object& boardPart(World& world, Transform& window) {
     for (int i = 0; i < backendoma::kBoardRows; ++i) {
         float y = -kRowPitch / 2 - kRowPitch * static_cast<float>(i);
         Object& row = garagePanel(world, "rankingrow", list.transform(),
-                                  {kTop, Vec2(0, y), Vec2(530, kRowPitch - 4)}, kRowColour);
+                                  {kTop, Vec2(0, y), Vec2(530, kRowPitch - 4)}, kListRow);
         row.setTag("dailytag");
         row.getComponent<Image>()->raycastTarget = false;
         garageLabel(world, "rankingrowtext", row.transform(), {kCentre, Vec2(0), Vec2(510, kRowPitch - 4)},
@@ -67,8 +65,8 @@ Object& boardPart(World& world, Transform& window) {
 
 /// Right of the rows: the four boards, the sign-in and the cloud copy with its confirmation.
 void sideButtons(World& world, Transform& window, Object& backend) {
-    Object& side =
-        garagePanel(world, "rankingbuttons", window, {kRight, Vec2(-190, 0), Vec2(340, 640)}, kListColour);
+    Object& side = garagePanel(world, "rankingbuttons", window, {kRight, Vec2(-190, 0), Vec2(340, 640)},
+                               kListBackground);
     Transform& s = side.transform();
     garageLabel(world, "boardstitle", s, {kTop, Vec2(0, -28), Vec2(320, 36)}, 26, "Leaderboards", kGold);
     for (int i = 0; i < 4; ++i)

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
 #include "game/common/keys.h"
+#include "game/common/ranges.h"
 #include "game/common/rounding.h"
 #include "game/menus/LeaderboardManager.h"
 #include "game/menus/garage_menu_steps.h"
@@ -350,7 +351,7 @@ void backendoma::restore(const std::map<std::string, std::string>& data) {
     World& w = world();
     PreferenceStore& p = w.prefs();
     p.setInt("coins", *balance);
-    for (int bike = 1; bike <= 17; ++bike)
+    for (int bike = 1; bike < kBikeCount; ++bike)
         p.setInt("unlocked" + std::to_string(bike), 0);
     for (int track = 1; track <= 9; ++track)
         p.setInt("unlockedmaa" + std::to_string(track), 0);
