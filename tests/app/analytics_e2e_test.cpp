@@ -75,11 +75,13 @@ TEST_F(AnalyticsRun, TheRidesControlsReportTheirEvents) {
     auto f = run("ride",
                  "1.0 click pausebutton\n"
                  "1.3 click restartbutton\n"
-                 "2.0 click trackbutton0\n",
+                 "2.0 click trackbutton0\n"
+                 "3.0 click doublecoinsbutton\n",
                  {"--set", "int:coins=400"});
     ASSERT_EQ(f.code, 0) << f.err;
     auto sent = summary(events(data / "analytics.jsonl"));
-    std::vector<std::string> expected = {R"(restart{"restart":""})", R"(tracks{"track":0})"};
+    std::vector<std::string> expected = {R"(restart{"restart":""})", R"(tracks{"track":0})",
+                                         R"(doublecoins{"coins":400})"};
     EXPECT_EQ(sent, expected) << f.err;
     EXPECT_NE(f.err.find("is damaged; it was kept as"), std::string::npos) << f.err;
 }
