@@ -54,7 +54,8 @@ void addGarageVideoOffers(World& world, Transform& canvas) {
     coins.garagebuttontext = Handle<Object>(coins.transform().child(0).object());
     // The placing leaves it where it is while the offer is not due, so it starts out of sight.
     coins.transform().setPosition(AdsRewardedButton::kOffScreen);
-    offerButton(world, canvas, kBottomLeft, Vec2(150, 160), Vec2(270, 100),
+    // Above where the paint menu's colour sliders open, under the leaderboards button.
+    offerButton(world, canvas, kBottomLeft, Vec2(150, 330), Vec2(270, 100),
                 {"videobikebutton", "videobikepreviewtext", "Bonus bike\nWatch videos\nto unlock", 22,
                  kVideoPurple, kBonusBikeZone, "playbonusvideo"});
 }
