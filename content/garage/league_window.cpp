@@ -1,5 +1,6 @@
 #include "content/garage/league_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/common/sprites.h"
@@ -188,8 +189,11 @@ void buildLeagueWindow(World& world) {
                               "LEAGUE", 1, "showopti", kAccentOrange);
     open.requireComponent<showoptions2>().playerhelper1a = kHintTemplate;
     giveMenuLooks(world);
-    // Under the windows it opens.
-    open.transform().setSiblingIndex(world.require("levelwindow").transform().siblingIndex());
+    // Under the windows it opens and under the menus of the right side, which stand over it when open.
+    int under = world.require("levelwindow").transform().siblingIndex();
+    for (const char* menu : {"paintmenu", "partsmenu", "upgradeskehys", "statspohja"})
+        under = std::min(under, world.require(menu).transform().siblingIndex());
+    open.transform().setSiblingIndex(under);
 }
 
 void giveMenuLooks(World& world) {
@@ -215,8 +219,8 @@ void registerLeagueTemplates(World& world) {
     });
     world.registerTemplate(kHintTemplate, [](World& w) -> Object& {
         Object& hint = w.create("leaguehint");
-        // Over the foot of the league window, clear of its columns.
-        RectTransform::ensure(hint).place(Vec2(0.5f, 0.05f), Vec2(0.5f, 0.05f), kCentre, Vec2(760, 70));
+        // Over the foot of the league window, clear of its columns and its Standings button.
+        RectTransform::ensure(hint).place(Vec2(0.5f, 0.05f), Vec2(0.5f, 0.05f), kCentre, Vec2(740, 70));
         hint.addComponent<Image>().colour = Vec4(0.1f, 0.3f, 0.12f, 0.95f);
         garageLabel(w, "hinttext", hint.transform(), {kCentre, Vec2(-30, 0), Vec2(620, 80)}, 22,
                     "Your first league day! Join the Noob series, or you will be seated there.");
