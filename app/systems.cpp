@@ -11,6 +11,7 @@
 #include "engine/prefs/save_game.h"
 #include "engine/render/null_renderer.h"
 #include "engine/ui/ui_system.h"
+#include "services/web_pages/local_web_pages.h"
 
 namespace ks::app {
 
@@ -29,6 +30,8 @@ void installSystems(World& world, const Options& options, Backends backends, std
     world.addSystem(std::make_unique<PhysicsWorld>());
     world.addSystem(std::make_unique<Physics2DWorld>());
     world.addSystem(std::make_unique<NavMeshWorld>());
+    // The game's pages open in the desktop's browser.
+    world.addSystem(std::make_unique<LocalWebPages>(LocalWebPages::Config{}));
     if (!options.watches.empty())
         world.addSystem(std::make_unique<WatchSystem>(options.watches, watchOut));
 }

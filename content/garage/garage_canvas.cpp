@@ -8,6 +8,7 @@
 #include "content/garage/garage_ui.h"
 #include "content/garage/garage_upgrades.h"
 #include "content/garage/parts_menu.h"
+#include "content/menus/garage_prompts.h"
 #include "content/paint/paint_menu.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -261,6 +262,7 @@ GarageCanvas buildGarageCanvas(World& world, const BikePaint& paint) {
     Transform& c = canvas.transform();
     // First of the panels: its colour editor must start before every other start hook of the garage.
     buildPaintMenu(world, c, paint);
+    buildDailyBonus(world);
     playerBox(world, c);
     bikeTitle(world, c);
     statisticsBox(world, c);
@@ -273,6 +275,7 @@ GarageCanvas buildGarageCanvas(World& world, const BikePaint& paint) {
     nameMenu(world, c);
     settingsMenu(world, c);
     parkedWindows(world, c);
+    buildGaragePrompts(world, c);
     for (showoptions2* s : world.findAllOfType<showoptions2>()) {
         s->yellow = backSprites().yellow;
         s->empty = backSprites().empty;

@@ -8,6 +8,7 @@
 #include "content/garage/garage_room.h"
 #include "content/garage/ladder_window.h"
 #include "content/garage/league_window.h"
+#include "content/menus/garage_prompts.h"
 #include "content/paint/paint_menu.h"
 #include "content/ride/ride_spawner.h"
 #include "engine/audio/audio_source.h"
@@ -87,6 +88,7 @@ void buildGarage(World& world, const BikePaint& paint, GarageSounds& sounds) {
 
 void registerGarageScene(World& world, std::shared_ptr<const BikePaint> paint) {
     registerGarageBikeModels(world, paint);
+    registerSocialPopup(world);
     auto sounds = std::make_shared<GarageSounds>();
     world.registerScene(kGarageScene, "garage",
                         [paint, sounds](World& w) { buildGarage(w, *paint, *sounds); });
