@@ -21,8 +21,9 @@ LocalWebPages::~LocalWebPages() {
 }
 
 void LocalWebPages::open(const std::string& address) {
-    if (address.empty()) {
-        log::warn("web pages: no address to open");
+    // Only a web address: the opener would read "-..." as an option and open local files and programs too.
+    if (!address.starts_with("https://") && !address.starts_with("http://")) {
+        log::warn("web pages: not a web address, not opened: \"{}\"", printable(address));
         return;
     }
     // The address is one element of the argument vector: spaces, quotes or ';' in it stay part of it.

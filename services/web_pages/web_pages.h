@@ -16,7 +16,8 @@ class WebPages : public WorldSystem {
 public:
     /// The pages the game links to.
     virtual const WebAddresses& addresses() const = 0;
-    /// Asks the browser to show `address`; returns at once. A failure is only logged.
+    /// Asks the browser to show `address` (an http:// or https:// address); returns at once. A failure
+    /// is only logged.
     virtual void open(const std::string& address) = 0;
 };
 

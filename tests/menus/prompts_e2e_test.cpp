@@ -1,0 +1,114 @@
+// The garage's daily bonus, prompts, mute and hint through the kickstand binary: a new day counted from
+// an old save, the choices kept across runs, and the pages handed to the desktop's URL opener.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <thread>
+
+#include "tests/app/process.h"
+#include "tests/support/dumped_run.h"
+
+namespace ks {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DumpedRun;
+using test::freshDir;
+
+DumpedRun garageRun(const fs::path& dir, std::vector<std::string> extra) {
+    std::vector<std::string> args = {
+        "--headless", "--fast", "--seconds", "2", "--data-dir", (dir / "data").string(), "--dump"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return test::readRun(test::runKickstand(args, dir));
+}
+
+TEST(PromptsEndToEnd, ANewDayFromAnOldSaveAndTheChoicesKeptForTheNextRun) {
+    fs::path dir = freshDir("prompts_days");
+    std::ofstream(dir / "first.txt") << "0.5 click mutebutton\n0.7 click hintok\n0.9 click socialclose\n";
+    // A save of an older version: its day is a bare day of the month.
+    DumpedRun first = garageRun(dir, {"--set", "string:lastday=9", "--set", "int:howmanyday=3", "--set",
+                                      "int:coins=4500", "--script", (dir / "first.txt").string()});
+    ASSERT_EQ(first.code, 0) << first.err;
+    std::string today = first.saved("lastday");
+    EXPECT_TRUE(std::regex_match(today, std::regex(R"(\d{4}-\d{2}-\d{2})"))) << today;
+    EXPECT_EQ(first.savedInt("howmanyday", -1), 4);
+    EXPECT_EQ(first.savedInt("socialyet5", 0), 1);
+    EXPECT_EQ(first.count("socialmainos"), 0) << "closed";
+    EXPECT_EQ(first.text("coins"), "4 500");
+    EXPECT_EQ(first.savedInt("ismuted", 0), 1);
+    EXPECT_EQ(first.field("mutebutton", "mutesound", "muteison"), 1);
+    EXPECT_EQ(first.savedInt("showed", 0), 1);
+    EXPECT_EQ(first.savedInt("musa", 0), 2) << "the first music start";
+
+    DumpedRun second = garageRun(dir, {});
+    ASSERT_EQ(second.code, 0) << second.err;
+    // A run that crosses midnight between the two counts one more day.
+    int newDays = second.saved("lastday") == today ? 0 : 1;
+    EXPECT_EQ(second.savedInt("howmanyday", -1), 4 + newDays);
+    EXPECT_EQ(second.count("socialmainos"), 0) << "shown once in the game's life";
+    EXPECT_EQ(second.field("mutebutton", "mutesound", "muteison"), 1) << "muted again at start";
+    EXPECT_EQ(second.savedInt("musa", 0), 3);
+    const auto* hint = second.object("hintpanel");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ((*hint)["position"][0], 9999.0);
+}
+
+// The desktop's URL opener as a script on PATH that writes its argument count and arguments.
+class FakeOpener {
+public:
+    explicit FakeOpener(const fs::path& dir) : bin_(dir / "bin"), oldPath_(std::getenv("PATH")) {
+        fs::create_directories(bin_);
+        std::ofstream(bin_ / "xdg-open")
+            << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" << record().string() << "'\n";
+        fs::permissions(bin_ / "xdg-open", fs::perms::owner_all);
+        setenv("PATH", (bin_.string() + ":" + oldPath_).c_str(), 1);
+    }
+    ~FakeOpener() { setenv("PATH", oldPath_.c_str(), 1); }
+    fs::path record() const { return bin_ / "argv"; }
+    /// The arguments of each run, sorted, once `runs` openers have written them (at most ten seconds:
+    /// an opener may still be running when the game has ended).
+    std::vector<std::vector<std::string>> recorded(std::size_t runs) const {
+        std::vector<std::vector<std::string>> out;
+        for (int i = 0; i < 1000 && out.size() < runs; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            out.clear();
+            std::ifstream in(record());
+            for (std::string count; std::getline(in, count);) {
+                std::vector<std::string> args(static_cast<std::size_t>(std::stoi(count)));
+                for (std::string& a : args)
+                    std::getline(in, a);
+                out.push_back(args);
+            }
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+private:
+    fs::path bin_;
+    std::string oldPath_;
+};
+
+TEST(PromptsEndToEnd, TheSocialAndRatingButtonsOpenTheirPagesThroughTheOpener) {
+    fs::path dir = freshDir("prompts_pages");
+    FakeOpener opener(dir);
+    std::ofstream(dir / "pages.txt")
+        << "0.5 click socialbutton\n0.8 click socialclose\n1.1 click ratebutton\n";
+    DumpedRun run = garageRun(dir, {"--set", "string:lastday=2000-01-01", "--set",
+                                    "float:totalwheelies=50001", "--script", (dir / "pages.txt").string()});
+    ASSERT_EQ(run.code, 0) << run.err;
+    using Runs = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(opener.recorded(2),
+              (Runs{{"https://kickstand.example.com/community"}, {"https://kickstand.example.com/rate"}}));
+    EXPECT_EQ(run.savedInt("israted", 0), 1);
+    EXPECT_EQ(run.count("ratemenu"), 0);
+    EXPECT_EQ(run.count("socialmainos"), 0);
+}
+
+} // namespace
+} // namespace ks
