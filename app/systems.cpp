@@ -1,5 +1,7 @@
 #include "app/systems.h"
 
+#include <cstdlib>
+
 #include "app/key_shortcuts.h"
 #include "app/watch.h"
 #include "engine/audio/audio_system.h"
@@ -11,9 +13,34 @@
 #include "engine/prefs/save_game.h"
 #include "engine/render/null_renderer.h"
 #include "engine/ui/ui_system.h"
+#include "services/backend/local_backend.h"
+#include "services/identity/local_identity.h"
+#include "services/social/local_social.h"
 #include "services/web_pages/local_web_pages.h"
 
 namespace ks::app {
+
+namespace {
+
+/// The backend file: the data folder's backend.db, or the file $KICKSTAND_BACKEND_FILE names (several
+/// data folders on one file play as several devices on one hosted backend).
+std::filesystem::path backendFile(const Options& options) {
+    const char* set = std::getenv("KICKSTAND_BACKEND_FILE");
+    if (set && *set)
+        return set;
+    return options.dataDir.empty() ? std::filesystem::path() : options.dataDir / LocalBackend::kFileName;
+}
+
+// The outside services' local stand-ins; their files open at first use, once the run holds the folder.
+void installServices(World& world, const Options& options) {
+    auto& identity = world.addSystem(std::make_unique<LocalIdentity>(options.dataDir));
+    world.addSystem(std::make_unique<LocalBackend>(LocalBackend::Config{backendFile(options)}));
+    world.addSystem(std::make_unique<LocalSocial>(identity, LocalSocial::Config{}));
+    // The game's pages open in the desktop's browser.
+    world.addSystem(std::make_unique<LocalWebPages>(LocalWebPages::Config{}));
+}
+
+} // namespace
 
 void installSystems(World& world, const Options& options, Backends backends, std::ostream& watchOut) {
     Input& input = world.addSystem(std::make_unique<Input>());
@@ -30,8 +57,7 @@ void installSystems(World& world, const Options& options, Backends backends, std
     world.addSystem(std::make_unique<PhysicsWorld>());
     world.addSystem(std::make_unique<Physics2DWorld>());
     world.addSystem(std::make_unique<NavMeshWorld>());
-    // The game's pages open in the desktop's browser.
-    world.addSystem(std::make_unique<LocalWebPages>(LocalWebPages::Config{}));
+    installServices(world, options);
     if (!options.watches.empty())
         world.addSystem(std::make_unique<WatchSystem>(options.watches, watchOut));
 }

@@ -4,6 +4,7 @@
 
 #include "content/bike/bike_paint.h"
 #include "content/common/sprites.h"
+#include "content/data/colours.h"
 #include "content/data/garage_bikes.h"
 #include "content/garage/garage_ui.h"
 #include "content/garage/garage_upgrades.h"
@@ -26,8 +27,6 @@
 namespace ks::content {
 
 namespace {
-
-using namespace look;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTopLeft{0, 1};
@@ -59,9 +58,10 @@ const BackSprites& backSprites() {
 
 void playerBox(World& world, Transform& c) {
     Object& name = menuButton(world, "namebutton", c, {kTopLeft, Vec2(180, -38), Vec2(330, 54)}, "", 8,
-                              "showopti", kButton);
+                              "showopti", kGarageButton);
     name.transform().find("label")->object().setName(std::string(garage::kNameText));
-    Object& coinBox = garagePanel(world, "coinbox", c, {kTopLeft, Vec2(180, -100), Vec2(330, 54)}, kPanel);
+    Object& coinBox =
+        garagePanel(world, "coinbox", c, {kTopLeft, Vec2(180, -100), Vec2(330, 54)}, kGaragePanel);
     Object& icon = garagePanel(world, "coinicon", coinBox.transform(),
                                {Vec2(0, 0.5f), Vec2(30, 0), Vec2(38, 38)}, Vec4(1, 1, 1, 1));
     icon.getComponent<Image>()->sprite = discSprite("coinicon", kGold);
@@ -82,14 +82,14 @@ void playerBox(World& world, Transform& c) {
 void bikeTitle(World& world, Transform& c) {
     garageLabel(world, garage::kBikeName, c, {Vec2(0.5f, 1), Vec2(0, -42), Vec2(420, 60)}, 38, "");
     garageButton(world, "previousbutton", c, {Vec2(0.5f, 1), Vec2(-250, -42), Vec2(70, 64)}, "<",
-                 UiCall::onNamed(std::string(garage::kRenderPlace), "previousmopo"), kAccent);
+                 UiCall::onNamed(std::string(garage::kRenderPlace), "previousmopo"), kAccentOrange);
     garageButton(world, "nextbutton", c, {Vec2(0.5f, 1), Vec2(250, -42), Vec2(70, 64)}, ">",
-                 UiCall::onNamed(std::string(garage::kRenderPlace), "nextmopo"), kAccent);
+                 UiCall::onNamed(std::string(garage::kRenderPlace), "nextmopo"), kAccentOrange);
 }
 
 void statisticsBox(World& world, Transform& c) {
     anchor(world, "mopoinfopaikka", c, kInfoPlace);
-    Object& box = garagePanel(world, "mopoinfomenu", c, kInfoPlace, kPanel);
+    Object& box = garagePanel(world, "mopoinfomenu", c, kInfoPlace, kGaragePanel);
     box.transform().setLocalPosition(Vec3(kInfoPlace.position, 0));
     garageLabel(world, "title", box.transform(), {Vec2(0.5f, 1), Vec2(0, -22), Vec2(320, 36)}, 24,
                 "Statistics", kGold);
@@ -124,17 +124,17 @@ void bottomRow(World& world, Transform& c) {
     float x = 88;
     for (const Entry& e : entries) {
         menuButton(world, e.name, c, {kBottomLeft, Vec2(x, 46), Vec2(150, 62)}, e.caption, e.number,
-                   "showopti", kButton);
+                   "showopti", kGarageButton);
         x += 160;
     }
     menuButton(world, "tuningtab", c, {kTopRight, Vec2(-265, -300), Vec2(160, 48)}, "Tuning", 1122,
-               "showopti", kButton);
+               "showopti", kGarageButton);
     menuButton(world, "racetab", c, {kTopRight, Vec2(-95, -300), Vec2(160, 48)}, "Race", 1123, "showopti",
-               kButton);
+               kGarageButton);
     menuButton(world, std::string(garage::kFirstTestDrive), c, {kBottomRight, Vec2(-385, 46), Vec2(180, 62)},
-               "Test ride", 12, "showopti", kButton);
+               "Test ride", 12, "showopti", kGarageButton);
     menuButton(world, std::string(garage::kRideButton), c, {kBottomRight, Vec2(-150, 46), Vec2(260, 74)},
-               "FREE RIDE", 9, "showopti", kGo);
+               "FREE RIDE", 9, "showopti", kGoGreen);
 }
 
 // ---- panels ------------------------------------------------------------------------------------
@@ -150,7 +150,7 @@ void sellMenu(World& world, Transform& c) {
     p.addComponent<sellmenu>();
     garageLabel(world, "sellprizeinfo", p.transform(), {kCentre, Vec2(0, 20), Vec2(440, 130)}, 26, "");
     garageButton(world, "sellnowbutton", p.transform(), {Vec2(0.5f, 0), Vec2(0, 44), Vec2(200, 56)}, "Sell",
-                 UiCall::on(p, "sellbike"), kDanger);
+                 UiCall::on(p, "sellbike"), kDangerRed);
     closeButton(world, p.transform(), 222);
 }
 
@@ -168,7 +168,7 @@ void tabs(World& world, Transform& c) {
         s.onValueChanged.push_back(UiCall::on(s.object(), "valuechangee"));
     }
     garageButton(world, "resettunesbutton", custom.transform(), {Vec2(0.5f, 0), Vec2(0, 36), Vec2(180, 50)},
-                 "Reset", UiCall::onNamed(std::string(garage::kRenderPlace), "resettuness"), kButton);
+                 "Reset", UiCall::onNamed(std::string(garage::kRenderPlace), "resettuness"), kGarageButton);
     Object& race = hiddenPanel(world, "racepohja", c, kTabPlace, kH1, "Race");
     // Child 0: the race tab's picture, shown when the tab opens.
     Object& picture = garagePanel(world, "racepicture", race.transform(),
@@ -178,11 +178,11 @@ void tabs(World& world, Transform& c) {
     garageLabel(world, "racepicturetext", picture.transform(), {kCentre, Vec2(0), Vec2(300, 110)}, 22,
                 "Ride on the road you\nchose last, or take on\nthe daily event");
     menuButton(world, garage::kDailyEventButton, race.transform(),
-               {Vec2(0.5f, 0), Vec2(-80, 100), Vec2(150, 54)}, "Daily event", 13, "showopti", kButton);
+               {Vec2(0.5f, 0), Vec2(-80, 100), Vec2(150, 54)}, "Daily event", 13, "showopti", kGarageButton);
     menuButton(world, garage::kTestDriveButton, race.transform(),
-               {Vec2(0.5f, 0), Vec2(80, 100), Vec2(150, 54)}, "Ride", 112, "showopti", kButton);
+               {Vec2(0.5f, 0), Vec2(80, 100), Vec2(150, 54)}, "Ride", 112, "showopti", kGarageButton);
     menuButton(world, "freeridebutton", race.transform(), {Vec2(0.5f, 0), Vec2(0, 38), Vec2(310, 54)},
-               "Free ride", 12, "showopti", kGo);
+               "Free ride", 12, "showopti", kGoGreen);
 }
 
 void nameMenu(World& world, Transform& c) {
@@ -198,7 +198,7 @@ void nameMenu(World& world, Transform& c) {
         Handle<Text>(garageLabel(world, "inputfieldtextt", field.transform(),
                                  {kCentre, Vec2(0), Vec2(400, 56)}, 26, "", Vec4(0.1f, 0.1f, 0.1f, 1)));
     garageButton(world, "savenamebutton", p.transform(), {Vec2(0.5f, 0), Vec2(0, 50), Vec2(200, 56)}, "OK",
-                 UiCall::on(p, "savename2"), kGo);
+                 UiCall::on(p, "savename2"), kGoGreen);
     // Child 3: the first visit's welcome.
     garageLabel(world, "welcometext", p.transform(), {kCentre, Vec2(0, -40), Vec2(600, 60)}, 20,
                 "Welcome to your garage! Pick a name for the leaderboards.")
@@ -211,13 +211,15 @@ void settingsMenu(World& world, Transform& c) {
     Object& p = hiddenPanel(world, "settingsmenu", c, {kCentre, Vec2(0), Vec2(520, 400)}, kH4, "Settings");
     Object& graphics =
         garageButton(world, "graphicsbutton", p.transform(), {kCentre, Vec2(0, 90), Vec2(320, 60)},
-                     "Graphics: High", UiCall{}, kButton, garage::kGraphicsText);
+                     "Graphics: High", UiCall{}, kGarageButton, garage::kGraphicsText);
     graphics.addComponent<garageshadow>();
     graphics.getComponent<Button>()->onClick.assign(1, UiCall::on(graphics, "change"));
     garageButton(world, "manualbutton", p.transform(), {kCentre, Vec2(0, 10), Vec2(320, 60)}, "Gearbox",
-                 UiCall::onNamed(std::string(garage::kBikeSpawn), "activatemanual"), kButton, "manualtext");
-    Object& reset = garageButton(world, "resetcareerbutton", p.transform(),
-                                 {kCentre, Vec2(0, -70), Vec2(320, 60)}, "Reset career", UiCall{}, kDanger);
+                 UiCall::onNamed(std::string(garage::kBikeSpawn), "activatemanual"), kGarageButton,
+                 "manualtext");
+    Object& reset =
+        garageButton(world, "resetcareerbutton", p.transform(), {kCentre, Vec2(0, -70), Vec2(320, 60)},
+                     "Reset career", UiCall{}, kDangerRed);
     closeButton(world, p.transform(), 10111);
     // Drawn over the whole settings panel while it asks.
     Object& confirm = garagePanel(world, "resetconfirm", p.transform(), {kCentre, Vec2(0), Vec2(500, 380)},
@@ -226,9 +228,9 @@ void settingsMenu(World& world, Transform& c) {
     garageLabel(world, "resetquestion", confirm.transform(), {kCentre, Vec2(0, 70), Vec2(460, 120)}, 26,
                 "Erase your whole career?\nCoins, bikes and parts are lost.");
     garageButton(world, "resetyes", confirm.transform(), {kCentre, Vec2(-110, -80), Vec2(190, 60)}, "Erase",
-                 UiCall::onNamed(std::string(garage::kBikeSpawn), "resetcareer"), kDanger);
+                 UiCall::onNamed(std::string(garage::kBikeSpawn), "resetcareer"), kDangerRed);
     garageButton(world, "resetno", confirm.transform(), {kCentre, Vec2(110, -80), Vec2(190, 60)}, "Keep",
-                 UiCall::on(confirm, kSetActive, false), kButton);
+                 UiCall::on(confirm, kSetActive, false), kGarageButton);
     confirm.setActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/common/sprites.h"
 #include "content/common/ui_parts.h"
+#include "content/data/colours.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -66,18 +67,18 @@ Object& anchor(World& world, std::string_view name, Transform& canvas, UiPlace a
 
 Object& hiddenPanel(World& world, std::string_view name, Transform& canvas, UiPlace at, Vec3 hidden,
                     std::string title) {
-    Object& p = garagePanel(world, name, canvas, at, look::kPanel);
+    Object& p = garagePanel(world, name, canvas, at, kGaragePanel);
     RectTransform::ensure(p).place(at.anchor, at.anchor, kCentre, at.size);
     p.transform().setLocalPosition(hidden);
     if (!title.empty())
         garageLabel(world, "title", p.transform(), {Vec2(0.5f, 1), Vec2(0, -24), Vec2(at.size.x, 40)}, 26,
-                    std::move(title), look::kGold);
+                    std::move(title), kGold);
     return p;
 }
 
 Object& closeButton(World& world, Transform& panel, int number) {
     return menuButton(world, "closebutton", panel, {Vec2(1, 1), Vec2(-28, -24), Vec2(44, 40)}, "X", number,
-                      "hideoptions", look::kDanger);
+                      "hideoptions", kDangerRed);
 }
 
 Slider& barSlider(World& world, std::string_view name, Transform& parent, UiPlace at, std::string caption,
@@ -99,7 +100,7 @@ Slider& barSlider(World& world, std::string_view name, Transform& parent, UiPlac
     Object& fill = world.create("fill", &bar.transform());
     RectTransform::ensure(fill).stretch();
     auto& fillImage = fill.addComponent<Image>();
-    fillImage.colour = playerSets ? look::kAccent : look::kGold;
+    fillImage.colour = playerSets ? kAccentOrange : kGold;
     fillImage.raycastTarget = false;
     slider.fillRect = Handle<RectTransform>(*fill.getComponent<RectTransform>());
     return slider;

@@ -41,14 +41,4 @@ Object& closeButton(World& world, Transform& panel, int number);
 Slider& barSlider(World& world, std::string_view name, Transform& parent, UiPlace at, std::string caption,
                   float min, float max, bool playerSets);
 
-/// The garage's colours.
-namespace look {
-inline const Vec4 kPanel{0.08f, 0.09f, 0.11f, 0.82f};
-inline const Vec4 kButton{0.22f, 0.24f, 0.3f, 0.96f};
-inline const Vec4 kAccent{0.93f, 0.45f, 0.1f, 1.0f};
-inline const Vec4 kGo{0.2f, 0.62f, 0.25f, 1.0f};
-inline const Vec4 kDanger{0.72f, 0.14f, 0.12f, 1.0f};
-inline const Vec4 kGold{1.0f, 0.82f, 0.2f, 1.0f};
-} // namespace look
-
 } // namespace ks::content

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/data/colours.h"
 #include "content/data/garage_bikes.h"
 #include "content/garage/garage_ui.h"
 #include "engine/ui/button.h"
@@ -12,8 +13,6 @@
 namespace ks::content {
 
 namespace {
-
-using namespace look;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 const Vec2 kWidgetSize{215, 110};
@@ -30,7 +29,8 @@ constexpr Kind kKinds[] = {{"Engine", 0, 10}, {"Revs", 1, 10}, {"Suspension", 2,
 void widget(World& world, Transform& page, int bike, int k, int base) {
     const Kind& kind = kKinds[k];
     Vec2 at(k % 2 == 0 ? -112.0f : 112.0f, k < 2 ? 45.0f : -75.0f);
-    Object& w = garagePanel(world, "upgrade" + std::to_string(k), page, {kCentre, at, kWidgetSize}, kButton);
+    Object& w =
+        garagePanel(world, "upgrade" + std::to_string(k), page, {kCentre, at, kWidgetSize}, kGarageButton);
     auto& up = w.addComponent<buyupgrade>();
     up.isrpm = kind.isrpm;
     up.bikenumber = bike;
@@ -40,7 +40,7 @@ void widget(World& world, Transform& page, int bike, int k, int base) {
     garageLabel(world, "caption", w.transform(), {kCentre, Vec2(0, 30), Vec2(200, 30)}, 22, kind.caption);
     garageLabel(world, "level", w.transform(), {kCentre, Vec2(0, 0), Vec2(200, 30)}, 20, "1 / 10");
     Object& minus = garageButton(world, "minusbutton", w.transform(),
-                                 {Vec2(0, 1), Vec2(24, -22), Vec2(40, 36)}, "-", UiCall{}, kDanger);
+                                 {Vec2(0, 1), Vec2(24, -22), Vec2(40, 36)}, "-", UiCall{}, kDangerRed);
     minus.addComponent<minuslevel>();
     minus.getComponent<Button>()->onClick.push_back(UiCall::on(minus, "click"));
     minus.setActive(false);

@@ -5,6 +5,7 @@
 #include "content/bike/bike_paint.h"
 #include "content/common/shape.h"
 #include "content/common/sprites.h"
+#include "content/data/colours.h"
 #include "content/data/ladder_names.h"
 #include "content/garage/garage_ui.h"
 #include "content/garage/league_window.h"
@@ -24,8 +25,6 @@
 namespace ks::content {
 
 namespace {
-
-using namespace look;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1.0f};
@@ -69,7 +68,7 @@ void ladderRow(World& world, Transform& list, int i, const std::shared_ptr<const
         garagePanel(world, "ladderrow", list, {kTop, Vec2(0, y), Vec2(540, kRowPitch - 6)}, kRowColour);
     Transform& r = row.transform();
     garagePanel(world, "beaten", r, {kLeft, Vec2(24, 0), Vec2(30, 30)}, Vec4(1)).setActive(false);
-    garageLabel(world, "rank", r, {kLeft, Vec2(80, 0), Vec2(70, 50)}, 24, "", kAccent);
+    garageLabel(world, "rank", r, {kLeft, Vec2(80, 0), Vec2(70, 50)}, 24, "", kAccentOrange);
     garageLabel(world, "name", r, {kCentre, Vec2(40, 0), Vec2(360, 54)}, 20, "");
     auto& c = row.addComponent<startchallenge>();
     c.gold = gold;
@@ -100,7 +99,7 @@ Object& ladderView(World& world) {
                 kGold);
     Object& start =
         garageButton(world, "startcompetion", pick.transform(), {Vec2(0.5f, 0), Vec2(0, 40), Vec2(240, 60)},
-                     "select\nopponent", UiCall{}, kGo, "startcompetiontext");
+                     "select\nopponent", UiCall{}, kGoGreen, "startcompetiontext");
     start.addComponent<startcompeti>();
     start.requireComponent<Button>().onClick.assign(1, UiCall::on(start, "pressnow"));
     start.requireComponent<Button>().interactable = false;
@@ -114,7 +113,7 @@ void statisticsTab(World& world, Object& ladder) {
     Object& view = world.require("ladderview");
     Object& results = world.require("dailystats").transform().child(0).object();
     menuButton(world, "mystatsbutton", tab, {kTop, Vec2(0, -80), Vec2(300, 50)}, "My records", 5, "showopti",
-               kButton);
+               kGarageButton);
     struct List {
         int number;
         const char* caption;
@@ -125,7 +124,7 @@ void statisticsTab(World& world, Object& ladder) {
             menuButton(world, "ladderbutton" + std::to_string(i + 1), tab,
                        {kTop, Vec2(i % 2 == 0 ? -76.0f : 76.0f, -150.0f - 60.0f * static_cast<float>(i / 2)),
                         Vec2(146, 50)},
-                       std::string("Ladder ") + lists[i].caption, lists[i].number, "showopti", kAccent);
+                       std::string("Ladder ") + lists[i].caption, lists[i].number, "showopti", kAccentOrange);
         // The view first: the list's case writes into it.
         auto& calls = b.requireComponent<Button>().onClick;
         calls.insert(calls.begin(),
@@ -154,7 +153,7 @@ void statisticsWindow(World& world) {
                     {kTop, Vec2(0, -90.0f - 48.0f * static_cast<float>(i)), Vec2(560, 44)}, 24,
                     i == 8 ? "Win ratio: -" : "");
     menuButton(world, "closebutton", w.transform(), {Vec2(1, 1), Vec2(-28, -24), Vec2(44, 40)}, "X", 5,
-               "hideoptions", kDanger);
+               "hideoptions", kDangerRed);
 }
 
 } // namespace
@@ -168,8 +167,9 @@ void buildLadder(World& world, const BikePaint& paint) {
     // Shown by the ladder buttons in place of the standings.
     world.require("ladderview").setActive(false);
     // The list's close puts the ladder's scroll back.
-    Object& close = menuButton(world, "closebutton", world.require("levelmenu").transform(),
-                               {Vec2(1, 1), Vec2(-28, -24), Vec2(44, 40)}, "X", 16, "hideoptions", kDanger);
+    Object& close =
+        menuButton(world, "closebutton", world.require("levelmenu").transform(),
+                   {Vec2(1, 1), Vec2(-28, -24), Vec2(44, 40)}, "X", 16, "hideoptions", kDangerRed);
     close.requireComponent<showoptions2>().contentlevels = Handle<Object>(ladder);
     giveMenuLooks(world);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/common/sprites.h"
+#include "content/data/colours.h"
 #include "content/data/drag_riders.h"
 #include "content/garage/garage_ui.h"
 #include "engine/ui/button.h"
@@ -16,8 +17,6 @@
 namespace ks::content {
 
 namespace {
-
-using namespace look;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1.0f};
@@ -75,7 +74,7 @@ void seriesColumns(World& world, Transform& w, draggamelogic& league) {
             garagePanel(world, "series" + n, w, {kCentre, Vec2(x, -10), Vec2(215, 440)}, kRowColour);
         Transform& c = column.transform();
         garageLabel(world, "seriesname", c, {kTop, Vec2(0, -22), Vec2(210, 36)}, 26,
-                    std::string(league::seriesName(s)), kAccent);
+                    std::string(league::seriesName(s)), kAccentOrange);
         garagePanel(world, "saaimage" + n, c, {kTop, Vec2(-60, -70), Vec2(50, 50)}, Vec4(1));
         garageLabel(world, "pituustext" + n, c, {kTop, Vec2(30, -70), Vec2(130, 36)}, 22, "");
         league.namelista[static_cast<size_t>(s - 1)] = Handle<Text>(garageLabel(
@@ -84,7 +83,7 @@ void seriesColumns(World& world, Transform& w, draggamelogic& league) {
         list.alignment = TextAnchor::UpperCenter;
         league.namelist[static_cast<size_t>(s - 1)] = Handle<Text>(list);
         garageButton(world, "seriesbutton" + n, c, {Vec2(0.5f, 0), Vec2(0, 36), Vec2(170, 52)}, "Join",
-                     UiCall::onNamed("gamelogic", "into" + n), kGo);
+                     UiCall::onNamed("gamelogic", "into" + n), kGoGreen);
     }
 }
 
@@ -96,9 +95,9 @@ void leagueWindow(World& world, draggamelogic& league) {
     garageLabel(world, "leaguehelp", t, {Vec2(0.5f, 0), Vec2(-80, 26), Vec2(760, 36)}, 20,
                 "Join a series before it fills up: a full table starts the race day.");
     menuButton(world, "standingsbutton", t, {Vec2(1, 0), Vec2(-130, 30), Vec2(200, 46)}, "Standings", 10,
-               "showopti", kButton);
+               "showopti", kGarageButton);
     menuButton(world, "closebutton", t, {Vec2(1, 1), Vec2(-28, -24), Vec2(44, 40)}, "X", 15, "hideoptions",
-               kDanger);
+               kDangerRed);
 }
 
 void standingsList(World& world, draggamelogic& league) {
@@ -147,7 +146,7 @@ void resultPage(World& world) {
                                   kRowColour);
         Transform& r = row.transform();
         garageLabel(world, "place", r, {kLeft, Vec2(30, 0), Vec2(50, 50)}, 28, std::to_string(place),
-                    kAccent);
+                    kAccentOrange);
         garagePanel(world, "medal", r, {kLeft, Vec2(70, 0), Vec2(20, 20)}, place == 1 ? kGold : Vec4(0.6f));
         garageLabel(world, "name", r, {kCentre, Vec2(-30, 0), Vec2(240, 50)}, 24, "");
         garageLabel(world, "gap", r, {kRight, Vec2(-150, 0), Vec2(10, 50)}, 12, "");
@@ -161,9 +160,9 @@ void fullSeriesPanel(World& world) {
     garageLabel(world, "fullseriestext", t, {kCentre, Vec2(0, 20), Vec2(520, 90)}, 22,
                 "Today's race day goes on without you.\nJoin a series sooner tomorrow.");
     garageButton(world, "nextdaybutton", t, {Vec2(0.5f, 0), Vec2(0, 44), Vec2(220, 56)}, "Next day",
-                 UiCall::onNamed("gamelogic", "nextday"), kGo);
+                 UiCall::onNamed("gamelogic", "nextday"), kGoGreen);
     menuButton(world, "closebutton", t, {Vec2(1, 1), Vec2(-28, -24), Vec2(44, 40)}, "X", 2222, "hideoptions",
-               kDanger);
+               kDangerRed);
 }
 
 draggamelogic& leagueComponent(World& world) {
@@ -186,7 +185,7 @@ void buildLeagueWindow(World& world) {
     resultPage(world);
     fullSeriesPanel(world);
     Object& open = menuButton(world, "shopbutton", canvas, {Vec2(1, 0), Vec2(-150, 132), Vec2(260, 64)},
-                              "LEAGUE", 1, "showopti", kAccent);
+                              "LEAGUE", 1, "showopti", kAccentOrange);
     open.requireComponent<showoptions2>().playerhelper1a = kHintTemplate;
     giveMenuLooks(world);
     // Under the windows it opens.
@@ -222,7 +221,7 @@ void registerLeagueTemplates(World& world) {
         garageLabel(w, "hinttext", hint.transform(), {kCentre, Vec2(-30, 0), Vec2(620, 80)}, 22,
                     "Your first league day! Join the Noob series, or you will be seated there.");
         menuButton(w, "closebutton", hint.transform(), {kRight, Vec2(-30, 0), Vec2(44, 40)}, "X", 12,
-                   "hideoptions", kDanger);
+                   "hideoptions", kDangerRed);
         return hint;
     });
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/bike/bike_paint.h"
+#include "content/data/colours.h"
 #include "content/garage/garage_ui.h"
 #include "content/garage/part_descriptions.h"
 #include "engine/ui/button.h"
@@ -18,8 +19,6 @@
 namespace ks::content {
 
 namespace {
-
-using namespace look;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1};
@@ -42,7 +41,7 @@ void slotButtons(World& world, Transform& menu) {
         int column = (s - 1) % kColumns;
         Vec2 at(-195.0f + 78.0f * static_cast<float>(column), -64.0f - 40.0f * static_cast<float>(row));
         Object& b = garageButton(world, "slotbutton" + std::to_string(s), menu, {kTop, at, Vec2(74, 34)},
-                                 slotCaption(s), UiCall{}, kButton);
+                                 slotCaption(s), UiCall{}, kGarageButton);
         setCaption(b, 14, Vec4(1));
         b.addComponent<showpartsselect>().parttypeis = s - 1;
         b.requireComponent<Button>().onClick.push_back(UiCall::on(b, "selectpartss"));
@@ -82,7 +81,7 @@ void addPartsMenus(World& world, Transform& c, const BikePaint& paint) {
     garageLabel(world, garage::kPartInfoText, p.transform(), {kCentre, Vec2(-60, -70), Vec2(330, 100)}, 17,
                 "");
     Object& buy = garageButton(world, garage::kPartsButton, p.transform(),
-                               {Vec2(1, 0), Vec2(-70, 48), Vec2(120, 56)}, "Buy", UiCall{}, kGo);
+                               {Vec2(1, 0), Vec2(-70, 48), Vec2(120, 56)}, "Buy", UiCall{}, kGoGreen);
     garageLabel(world, "price", buy.transform(), {kCentre, Vec2(0, 40), Vec2(120, 24)}, 18, "0", kGold);
     auto& shop = buy.addComponent<saveparts>();
     shop.materials = {paint.rim1, paint.rim2, paint.chassis, paint.body,

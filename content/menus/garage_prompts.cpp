@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/data/colours.h"
 #include "content/garage/garage_ui.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
@@ -19,8 +20,6 @@
 namespace ks::content {
 
 namespace {
-
-using namespace look;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTopLeft{0, 1};
@@ -53,9 +52,9 @@ Object& socialPopup(World& world) {
     garageLabel(world, "socialtext", p.transform(), {kCentre, Vec2(0, 20), Vec2(520, 100)}, 22,
                 "Meet other riders, share your best times\nand hear first of new bikes.");
     garageButton(world, "socialbutton", p.transform(), {Vec2(0.5f, 0), Vec2(0, 50), Vec2(220, 58)}, "Visit",
-                 UiCall::on(p, "openaddress"), kGo);
+                 UiCall::on(p, "openaddress"), kGoGreen);
     garageButton(world, "socialclose", p.transform(), {Vec2(1, 1), Vec2(-28, -24), Vec2(44, 40)}, "X",
-                 UiCall::on(p, "closee"), kDanger);
+                 UiCall::on(p, "closee"), kDangerRed);
     return p;
 }
 
@@ -69,28 +68,29 @@ void ratePrompt(World& world, Transform& canvas) {
     garageLabel(world, "ratetext", p.transform(), {kCentre, Vec2(0, 20), Vec2(500, 90)}, 22,
                 "That was a lot of wheelies!\nTell others what you think of the game.");
     garageButton(world, "ratebutton", p.transform(), {Vec2(0.5f, 0), Vec2(-110, 50), Vec2(190, 58)}, "Rate",
-                 UiCall::on(p, "openmylink"), kGo);
+                 UiCall::on(p, "openmylink"), kGoGreen);
     garageButton(world, "ratelater", p.transform(), {Vec2(0.5f, 0), Vec2(110, 50), Vec2(190, 58)}, "Not now",
-                 UiCall::on(p, "killme"), kButton);
+                 UiCall::on(p, "killme"), kGarageButton);
 }
 
 // Under the balance; its caption is the label the toggle writes.
 void muteButton(World& world, Transform& canvas) {
     Object& b = garageButton(world, "mutebutton", canvas, {kTopLeft, Vec2(180, -158), Vec2(200, 46)},
-                             "Mute: Off", UiCall{}, kButton);
+                             "Mute: Off", UiCall{}, kGarageButton);
     b.addComponent<mutesound>();
     b.getComponent<Button>()->onClick.push_back(UiCall::on(b, "changevoice"));
 }
 
 // The hint's OK pulses until it is tapped.
 void hintPanel(World& world, Transform& canvas) {
-    Object& p = garagePanel(world, "hintpanel", canvas, {kTopLeft, Vec2(180, -290), Vec2(330, 190)}, kPanel);
+    Object& p =
+        garagePanel(world, "hintpanel", canvas, {kTopLeft, Vec2(180, -290), Vec2(330, 190)}, kGaragePanel);
     p.addComponent<move>();
     garageLabel(
         world, "hinttext", p.transform(), {kCentre, Vec2(0, 30), Vec2(310, 120)}, 19,
         "Drag the bike to turn it,\n< and > to see the others.\nParts, Paint and Upgrades\nmake it yours.");
     Object& ok = garageButton(world, "hintok", p.transform(), {Vec2(0.5f, 0), Vec2(0, 32), Vec2(120, 44)},
-                              "OK", UiCall{}, kGo);
+                              "OK", UiCall{}, kGoGreen);
     ok.addComponent<sykkii3>().sykkiii = 1;
     auto& button = *ok.getComponent<Button>();
     button.onClick.push_back(UiCall::on(ok, "eisyki"));

@@ -22,8 +22,6 @@ namespace ks::content {
 
 namespace {
 
-using namespace look;
-
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 const UiPlace kMenuPlace{Vec2(1, 0), Vec2(-250, 245), Vec2(480, 300)};
@@ -60,7 +58,7 @@ Object& swatch(World& world, const std::string& name, Transform& panel, Vec2 at,
 void smallButton(World& world, std::string_view name, Transform& panel, Vec2 at, std::string caption,
                  const std::string& method) {
     Object& b = garageButton(world, name, panel, {kTop, at, Vec2(64, 30)}, std::move(caption),
-                             onEditor(method), kButton);
+                             onEditor(method), kGarageButton);
     b.transform().find("label")->object().requireComponent<Text>().fontSize = 17;
 }
 
@@ -150,13 +148,13 @@ void buildPaintMenu(World& world, Transform& c, const BikePaint& paint) {
     Object& anchor = world.create("menuparent3", &c);
     RectTransform::ensure(anchor).place(kMenuPlace.anchor, kMenuPlace.anchor, kCentre, kMenuPlace.size);
     anchor.transform().setLocalPosition(Vec3(kMenuPlace.position, 0));
-    Object& p = garagePanel(world, "paintmenu", c, kMenuPlace, kPanel);
+    Object& p = garagePanel(world, "paintmenu", c, kMenuPlace, kGaragePanel);
     p.transform().setLocalPosition(kHidden);
     garageLabel(world, "title", p.transform(), {kTop, Vec2(0, -24), Vec2(kMenuPlace.size.x, 40)}, 26, "Paint",
                 kGold);
     Object& save =
         garageButton(world, garage::kPaintButton, p.transform(), {Vec2(0.5f, 0), Vec2(0, 40), Vec2(200, 56)},
-                     "Save", onEditor("savecolor"), kGo);
+                     "Save", onEditor("savecolor"), kGoGreen);
     // Child 1 of the save button: the palette painter's total.
     garageLabel(world, "palettetotal", save.transform(), {kCentre, Vec2(0, -40), Vec2(200, 30)}, 18, "0",
                 kGold)
@@ -171,7 +169,7 @@ void buildPaintMenu(World& world, Transform& c, const BikePaint& paint) {
     specialPaintButtons(world, p.transform(), paint);
     stickerButtons(world, p.transform(), paint);
     menuButton(world, "closebutton", p.transform(), {Vec2(1, 1), Vec2(-28, -24), Vec2(44, 40)}, "X", 3,
-               "hideoptions", kDanger);
+               "hideoptions", kDangerRed);
 }
 
 void buildSliderPanel(World& world, Object& camera) {
@@ -181,7 +179,7 @@ void buildSliderPanel(World& world, Object& camera) {
     canvas.matchWidthOrHeight = 0.5f;
     canvas.sortOrder = 1;
     Object& box = garagePanel(world, "sliderbox", panel.transform(),
-                              {Vec2(0, 0), Vec2(210, 190), Vec2(380, 150)}, kPanel);
+                              {Vec2(0, 0), Vec2(210, 190), Vec2(380, 150)}, kGaragePanel);
     struct Channel {
         const char* caption;
         Vec4 fill;

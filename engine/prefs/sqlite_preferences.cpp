@@ -11,6 +11,12 @@
 
 namespace ks {
 
+using prefs::exec;
+using prefs::Problem;
+using prefs::problemOf;
+using prefs::readable;
+using prefs::singleInt;
+using prefs::singleText;
 using prefs::Statement;
 
 namespace {
@@ -24,38 +30,6 @@ constexpr std::string_view kCreateTable =
 constexpr std::int64_t kIntKind = 0;
 constexpr std::int64_t kFloatKind = 1;
 constexpr std::int64_t kStringKind = 2;
-
-// Why a check failed; `inUse` when the file was only locked.
-struct Problem {
-    std::string reason;
-    bool inUse = false;
-};
-
-Problem problemOf(sqlite3* db, const std::string& what) {
-    int code = sqlite3_errcode(db);
-    bool busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
-    return {what + ": " + sqlite3_errmsg(db), busy};
-}
-
-// The first column of the first row of `sql`; the statement is finished before this returns.
-std::optional<std::int64_t> singleInt(sqlite3* db, std::string_view sql) {
-    Statement s(db, sql);
-    if (!s.ok() || s.step() != SQLITE_ROW)
-        return std::nullopt;
-    return s.columnInt(0);
-}
-
-std::optional<std::string> singleText(sqlite3* db, std::string_view sql) {
-    Statement s(db, sql);
-    if (!s.ok() || s.step() != SQLITE_ROW)
-        return std::nullopt;
-    return s.columnText(0);
-}
-
-bool exec(sqlite3* db, std::string_view sql) {
-    Statement s(db, sql);
-    return s.ok() && s.run();
-}
 
 // The stored value of one row, or nullopt when kind and value disagree.
 std::optional<PrefValue> decode(std::int64_t kind, const Statement& row) {
@@ -79,17 +53,6 @@ std::int64_t encode(const PrefValue& value) {
     if (auto* i = std::get_if<std::int32_t>(&value))
         return *i;
     return std::bit_cast<std::uint32_t>(std::get<float>(value));
-}
-
-std::optional<Problem> readable(sqlite3* db) {
-    if (!singleInt(db, "SELECT count(*) FROM sqlite_schema"))
-        return problemOf(db, "cannot read it");
-    auto check = singleText(db, "PRAGMA integrity_check");
-    if (!check)
-        return problemOf(db, "cannot check it");
-    if (*check != "ok")
-        return Problem{"its integrity check failed: " + *check};
-    return std::nullopt;
 }
 
 // Exactly our schema, nothing more: without the key every commit would add rows and a later start read

@@ -58,4 +58,40 @@ std::string Statement::columnText(int column) const {
     return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
 }
 
+Problem problemOf(sqlite3* db, const std::string& what) {
+    int code = sqlite3_errcode(db);
+    bool busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    return {what + ": " + sqlite3_errmsg(db), busy};
+}
+
+std::optional<std::int64_t> singleInt(sqlite3* db, std::string_view sql) {
+    Statement s(db, sql);
+    if (!s.ok() || s.step() != SQLITE_ROW)
+        return std::nullopt;
+    return s.columnInt(0);
+}
+
+std::optional<std::string> singleText(sqlite3* db, std::string_view sql) {
+    Statement s(db, sql);
+    if (!s.ok() || s.step() != SQLITE_ROW)
+        return std::nullopt;
+    return s.columnText(0);
+}
+
+bool exec(sqlite3* db, std::string_view sql) {
+    Statement s(db, sql);
+    return s.ok() && s.run();
+}
+
+std::optional<Problem> readable(sqlite3* db) {
+    if (!singleInt(db, "SELECT count(*) FROM sqlite_schema"))
+        return problemOf(db, "cannot read it");
+    auto check = singleText(db, "PRAGMA integrity_check");
+    if (!check)
+        return problemOf(db, "cannot check it");
+    if (*check != "ok")
+        return Problem{"its integrity check failed: " + *check};
+    return std::nullopt;
+}
+
 } // namespace ks::prefs

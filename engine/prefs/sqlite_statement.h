@@ -1,6 +1,8 @@
 #pragma once
-// Statement: one prepared SQLite statement with bound parameters; private to the preference store.
+// Statement: one prepared SQLite statement with bound parameters, and the checks every SQLite file of
+// the game gets when it opens (the saved game, the local backend).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,5 +40,21 @@ public:
 private:
     sqlite3_stmt* stmt_ = nullptr;
 };
+
+/// Why a file cannot be used; `inUse` when another process only holds it locked (it is not damaged).
+struct Problem {
+    std::string reason;
+    bool inUse = false;
+};
+
+/// `what` with the connection's last error.
+Problem problemOf(sqlite3* db, const std::string& what);
+/// The first column of the first row of `sql`; the statement is finished before this returns.
+std::optional<std::int64_t> singleInt(sqlite3* db, std::string_view sql);
+std::optional<std::string> singleText(sqlite3* db, std::string_view sql);
+/// Runs `sql` to its end; true on success.
+bool exec(sqlite3* db, std::string_view sql);
+/// Whether the file can be read at all and passes its integrity check.
+std::optional<Problem> readable(sqlite3* db);
 
 } // namespace ks::prefs

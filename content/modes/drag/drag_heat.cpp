@@ -31,7 +31,6 @@ namespace {
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kTopLeft{0, 1.0f};
-const Vec4 kPanel{0.05f, 0.05f, 0.08f, 0.8f};
 
 /// What the race day's look keeps between loads of the ride scene.
 struct DragAssets {
@@ -91,7 +90,7 @@ Object& button(World& world, std::string name, Transform& parent, Vec2 position,
 }
 
 Image& panel(World& world, std::string name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size,
-             Vec4 colour = kPanel) {
+             Vec4 colour = kHeatPanel) {
     auto& i = uiRect(world, name, parent, anchor, position, size).addComponent<Image>();
     i.colour = colour;
     i.raycastTarget = false;
