@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 using test::DumpedRun;
 using test::freshDir;
 
-DumpedRun garageRun(const fs::path& dir, std::vector<std::string> extra) {
+DumpedRun garageRun(const fs::path& dir, std::vector<std::string> extra, std::string seconds = "2") {
     std::vector<std::string> args = {
-        "--headless", "--fast", "--seconds", "2", "--data-dir", (dir / "data").string(), "--dump"};
+        "--headless", "--fast", "--seconds", seconds, "--data-dir", (dir / "data").string(), "--dump"};
     args.insert(args.end(), extra.begin(), extra.end());
     return test::readRun(test::runKickstand(args, dir));
 }
@@ -56,6 +56,14 @@ TEST(PromptsEndToEnd, ANewDayFromAnOldSaveAndTheChoicesKeptForTheNextRun) {
     const auto* hint = second.object("hintpanel");
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ((*hint)["position"][0], 9999.0);
+}
+
+TEST(PromptsEndToEnd, TheBackKeyQuitsFromTheGarage) {
+    fs::path dir = freshDir("prompts_back");
+    std::ofstream(dir / "back.txt") << "0.5 key Escape\n";
+    DumpedRun run = garageRun(dir, {"--script", (dir / "back.txt").string()}, "30");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_LT(run.document["time"].get<double>(), 1.0);
 }
 
 // The desktop's URL opener as a script on PATH that writes its argument count and arguments.
