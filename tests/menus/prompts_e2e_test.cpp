@@ -2,16 +2,13 @@
 // an old save, the choices kept across runs, and the pages handed to the desktop's URL opener.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <thread>
 
 #include "tests/app/process.h"
 #include "tests/support/dumped_run.h"
+#include "tests/support/fake_opener.h"
 
 namespace ks {
 namespace {
@@ -66,52 +63,16 @@ TEST(PromptsEndToEnd, TheBackKeyQuitsFromTheGarage) {
     EXPECT_LT(run.document["time"].get<double>(), 1.0);
 }
 
-// The desktop's URL opener as a script on PATH that writes its argument count and arguments.
-class FakeOpener {
-public:
-    explicit FakeOpener(const fs::path& dir) : bin_(dir / "bin"), oldPath_(std::getenv("PATH")) {
-        fs::create_directories(bin_);
-        std::ofstream(bin_ / "xdg-open")
-            << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" << record().string() << "'\n";
-        fs::permissions(bin_ / "xdg-open", fs::perms::owner_all);
-        setenv("PATH", (bin_.string() + ":" + oldPath_).c_str(), 1);
-    }
-    ~FakeOpener() { setenv("PATH", oldPath_.c_str(), 1); }
-    fs::path record() const { return bin_ / "argv"; }
-    /// The arguments of each run, sorted, once `runs` openers have written them (at most ten seconds:
-    /// an opener may still be running when the game has ended).
-    std::vector<std::vector<std::string>> recorded(std::size_t runs) const {
-        std::vector<std::vector<std::string>> out;
-        for (int i = 0; i < 1000 && out.size() < runs; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            out.clear();
-            std::ifstream in(record());
-            for (std::string count; std::getline(in, count);) {
-                std::vector<std::string> args(static_cast<std::size_t>(std::stoi(count)));
-                for (std::string& a : args)
-                    std::getline(in, a);
-                out.push_back(args);
-            }
-        }
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-
-private:
-    fs::path bin_;
-    std::string oldPath_;
-};
-
 TEST(PromptsEndToEnd, TheSocialAndRatingButtonsOpenTheirPagesThroughTheOpener) {
     fs::path dir = freshDir("prompts_pages");
-    FakeOpener opener(dir);
+    test::FakeOpener opener;
     std::ofstream(dir / "pages.txt")
         << "0.5 click socialbutton\n0.8 click socialclose\n1.1 click ratebutton\n";
     DumpedRun run = garageRun(dir, {"--set", "string:lastday=2000-01-01", "--set",
                                     "float:totalwheelies=50001", "--script", (dir / "pages.txt").string()});
     ASSERT_EQ(run.code, 0) << run.err;
     using Runs = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(opener.recorded(2),
+    EXPECT_EQ(opener.runs(2),
               (Runs{{"https://kickstand.example.com/community"}, {"https://kickstand.example.com/rate"}}));
     EXPECT_EQ(run.savedInt("israted", 0), 1);
     EXPECT_EQ(run.count("ratemenu"), 0);

@@ -1,58 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/core/world.h"
 #include "services/web_pages/local_web_pages.h"
+#include "tests/support/fake_opener.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/temp_dir.h"
 
 using namespace ks;
 using namespace ks::test;
 
 namespace {
-
-// A folder on PATH (first, for the test's life) holding an "xdg-open" that writes its argument count
-// and arguments, one a line, to a file of its own and ends with `exitCode`.
-class FakeOpener {
-public:
-    explicit FakeOpener(int exitCode = 0) : oldPath_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-        std::filesystem::path script = dir_ / "xdg-open";
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" << record().string()
-                              << "'\nexit " << exitCode << "\n";
-        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-        setenv("PATH", (dir_.path().string() + ":" + oldPath_).c_str(), 1);
-    }
-    ~FakeOpener() { setenv("PATH", oldPath_.c_str(), 1); }
-    FakeOpener(const FakeOpener&) = delete;
-    FakeOpener& operator=(const FakeOpener&) = delete;
-
-    std::filesystem::path record() const { return dir_ / "argv"; }
-    const TempDir& dir() const { return dir_; }
-    /// Each run's arguments, oldest first.
-    std::vector<std::vector<std::string>> runs() const {
-        std::ifstream in(record());
-        std::vector<std::vector<std::string>> out;
-        for (std::string count; std::getline(in, count);) {
-            std::vector<std::string> args(static_cast<std::size_t>(std::stoi(count)));
-            for (std::string& a : args)
-                std::getline(in, a);
-            out.push_back(args);
-        }
-        return out;
-    }
-
-private:
-    TempDir dir_;
-    std::string oldPath_;
-};
 
 // Frames until every opener has ended (at most ten seconds of real time).
 void collect(World& world, LocalWebPages& pages) {
@@ -80,10 +43,8 @@ TEST(LocalWebPages, HandsTheOpenerTheAddressAsItsOneArgument) {
     std::vector<std::vector<std::string>> expected;
     for (const std::string& a : addresses)
         expected.push_back({a});
-    auto runs = opener.runs();
-    std::sort(runs.begin(), runs.end());
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(runs, expected);
+    EXPECT_EQ(opener.runs(expected.size()), expected);
     EXPECT_FALSE(std::filesystem::exists(pwned)) << "an address reached a shell";
 }
 
