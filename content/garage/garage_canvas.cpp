@@ -21,7 +21,6 @@
 #include "game/garage/parts/selectglobalmopo.h"
 #include "game/garage/parts/sellmenu.h"
 #include "game/garage/stats/rendertiedot.h"
-#include "game/menus/backendoma.h"
 #include "game/menus/showoptions2.h"
 
 namespace ks::content {
@@ -187,7 +186,6 @@ void tabs(World& world, Transform& c) {
 
 void nameMenu(World& world, Transform& c) {
     Object& p = hiddenPanel(world, "namemenu", c, {kCentre, Vec2(0), Vec2(620, 340)}, kH3);
-    p.addComponent<backendoma>();
     garageLabel(world, "title", p.transform(), {Vec2(0.5f, 1), Vec2(0, -30), Vec2(600, 44)}, 30,
                 "Your rider name", kGold);
     Object& field = garagePanel(world, "InputFieldname", p.transform(), {kCentre, Vec2(0, 30), Vec2(420, 56)},
@@ -198,7 +196,7 @@ void nameMenu(World& world, Transform& c) {
         Handle<Text>(garageLabel(world, "inputfieldtextt", field.transform(),
                                  {kCentre, Vec2(0), Vec2(400, 56)}, 26, "", Vec4(0.1f, 0.1f, 0.1f, 1)));
     garageButton(world, "savenamebutton", p.transform(), {Vec2(0.5f, 0), Vec2(0, 50), Vec2(200, 56)}, "OK",
-                 UiCall::on(p, "savename2"), kGoGreen);
+                 UiCall{}, kGoGreen); // the backend's confirmation, bound with the ranking window
     // Child 3: the first visit's welcome.
     garageLabel(world, "welcometext", p.transform(), {kCentre, Vec2(0, -40), Vec2(600, 60)}, 20,
                 "Welcome to your garage! Pick a name for the leaderboards.")
@@ -210,15 +208,16 @@ void nameMenu(World& world, Transform& c) {
 void settingsMenu(World& world, Transform& c) {
     Object& p = hiddenPanel(world, "settingsmenu", c, {kCentre, Vec2(0), Vec2(520, 400)}, kH4, "Settings");
     Object& graphics =
-        garageButton(world, "graphicsbutton", p.transform(), {kCentre, Vec2(0, 90), Vec2(320, 60)},
+        garageButton(world, "graphicsbutton", p.transform(), {kCentre, Vec2(0, 120), Vec2(320, 60)},
                      "Graphics: High", UiCall{}, kGarageButton, garage::kGraphicsText);
     graphics.addComponent<garageshadow>();
     graphics.getComponent<Button>()->onClick.assign(1, UiCall::on(graphics, "change"));
-    garageButton(world, "manualbutton", p.transform(), {kCentre, Vec2(0, 10), Vec2(320, 60)}, "Gearbox",
+    garageButton(world, "manualbutton", p.transform(), {kCentre, Vec2(0, 50), Vec2(320, 60)}, "Gearbox",
                  UiCall::onNamed(std::string(garage::kBikeSpawn), "activatemanual"), kGarageButton,
                  "manualtext");
+    buildMuteButton(world, p.transform(), {kCentre, Vec2(0, -20), Vec2(320, 60)});
     Object& reset =
-        garageButton(world, "resetcareerbutton", p.transform(), {kCentre, Vec2(0, -70), Vec2(320, 60)},
+        garageButton(world, "resetcareerbutton", p.transform(), {kCentre, Vec2(0, -90), Vec2(320, 60)},
                      "Reset career", UiCall{}, kDangerRed);
     closeButton(world, p.transform(), 10111);
     // Drawn over the whole settings panel while it asks.
@@ -242,9 +241,8 @@ void parkedWindows(World& world, Transform& c) {
         bool withChild;
     };
     const Parked windows[] = {
-        {"mystatswindow", kH4, false},   {"dailyrankingmenu", kH4, true}, {"levelwindow", kH3, false},
-        {"levelmenu", kH3, true},        {"fullseriesmenu", kH3, false},  {"dailystats", kH3, true},
-        {"restoremenuopen", kH1, false},
+        {"mystatswindow", kH4, false},  {"levelwindow", kH3, false}, {"levelmenu", kH3, true},
+        {"fullseriesmenu", kH3, false}, {"dailystats", kH3, true},   {"restoremenuopen", kH1, false},
     };
     for (const Parked& w : windows) {
         Object& o = hiddenPanel(world, w.name, c, {kCentre, Vec2(0), Vec2(600, 400)}, w.at);

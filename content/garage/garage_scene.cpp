@@ -9,6 +9,7 @@
 #include "content/garage/ladder_window.h"
 #include "content/garage/league_window.h"
 #include "content/menus/garage_prompts.h"
+#include "content/menus/ranking_window.h"
 #include "content/paint/paint_menu.h"
 #include "content/ride/ride_spawner.h"
 #include "engine/audio/audio_source.h"
@@ -72,6 +73,7 @@ void buildGarage(World& world, const BikePaint& paint, GarageSounds& sounds) {
     buildLeagueWindow(world);
     ShowroomRoom room = buildShowroomRoom(world);
     buildLadder(world, paint);
+    buildRankingWindow(world);
     buildSliderPanel(world, room.camera);
     buildPaletteColours(world, paint);
     coinShower(world, paint, room.camera);

@@ -73,14 +73,6 @@ void ratePrompt(World& world, Transform& canvas) {
                  UiCall::on(p, "killme"), kGarageButton);
 }
 
-// Under the balance; its caption is the label the toggle writes.
-void muteButton(World& world, Transform& canvas) {
-    Object& b = garageButton(world, "mutebutton", canvas, {kTopLeft, Vec2(180, -158), Vec2(200, 46)},
-                             "Mute: Off", UiCall{}, kGarageButton);
-    b.addComponent<mutesound>();
-    b.getComponent<Button>()->onClick.push_back(UiCall::on(b, "changevoice"));
-}
-
 // The hint's OK pulses until it is tapped.
 void hintPanel(World& world, Transform& canvas) {
     Object& p =
@@ -115,12 +107,17 @@ void registerSocialPopup(World& world) {
     world.registerTemplate(kSocialTemplate, [](World& w) -> Object& { return socialPopup(w); });
 }
 
+void buildMuteButton(World& world, Transform& panel, UiPlace at) {
+    Object& b = garageButton(world, "mutebutton", panel, at, "Mute: Off", UiCall{}, kGarageButton);
+    b.addComponent<mutesound>();
+    b.getComponent<Button>()->onClick.push_back(UiCall::on(b, "changevoice"));
+}
+
 void buildDailyBonus(World& world) {
     world.create("dailybonus").addComponent<dailybonus>().socialmainos = kSocialTemplate;
 }
 
 void buildGaragePrompts(World& world, Transform& canvas) {
-    muteButton(world, canvas);
     hintPanel(world, canvas);
     // Last on the canvas: drawn over the other panels when it shows.
     ratePrompt(world, canvas);

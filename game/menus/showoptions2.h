@@ -74,6 +74,10 @@ private:
     void openLadder(int base);
     template <int Base> void openLadderOf() { openLadder(Base); }
     void ladderRow(Transform& row, int base, int i, const std::vector<std::string>* names);
+    void openRanking();
+    /// Board 0 to 3 of the ranking window: 1/4 mile, time attack, 1/8 mile, manual gears.
+    void openBoard(int board);
+    template <int Board> void openBoardOf() { openBoard(Board); }
     // The garage's close cases.
     void clickOnly();
     void closeParts();

@@ -18,7 +18,10 @@ namespace ks::test {
 
 struct GarageScene : HeadlessGame {
     /// `before` writes saved keys as an earlier run would have left them.
-    explicit GarageScene(const std::function<void(PreferenceStore&)>& before = {}) {
+    /// `dataDir` holds the services' files (none without it).
+    explicit GarageScene(const std::function<void(PreferenceStore&)>& before = {},
+                         std::filesystem::path dataDir = {})
+        : HeadlessGame(std::move(dataDir)) {
         world.random().seed(3);
         if (before)
             before(world.prefs());

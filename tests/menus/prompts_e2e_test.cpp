@@ -26,7 +26,8 @@ DumpedRun garageRun(const fs::path& dir, std::vector<std::string> extra, std::st
 
 TEST(PromptsEndToEnd, ANewDayFromAnOldSaveAndTheChoicesKeptForTheNextRun) {
     fs::path dir = freshDir("prompts_days");
-    std::ofstream(dir / "first.txt") << "0.5 click mutebutton\n0.7 click hintok\n0.9 click socialclose\n";
+    std::ofstream(dir / "first.txt")
+        << "0.4 click socialclose\n0.6 click settingsbutton\n0.8 click mutebutton\n1.0 click hintok\n";
     // A save of an older version: its day is a bare day of the month.
     DumpedRun first = garageRun(dir, {"--set", "string:lastday=9", "--set", "int:howmanyday=3", "--set",
                                       "int:coins=4500", "--script", (dir / "first.txt").string()});

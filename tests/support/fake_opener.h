@@ -18,8 +18,8 @@ class FakeOpener {
 public:
     explicit FakeOpener(int exitCode = 0) : oldPath_(std::getenv("PATH") ? std::getenv("PATH") : "") {
         std::filesystem::path script = dir_ / "xdg-open";
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" << record().string() << "'\nexit "
-                              << exitCode << "\n";
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" << record().string()
+                              << "'\nexit " << exitCode << "\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         setenv("PATH", (dir_.path().string() + ":" + oldPath_).c_str(), 1);
     }
