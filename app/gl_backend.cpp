@@ -5,8 +5,11 @@
 
 namespace ks::app {
 
-std::unique_ptr<Window> openGlBackend(bool visible, bool keepFrames, Backends& backends) {
+std::unique_ptr<Window> openGlBackend(bool visible, bool keepFrames, const Settings& settings,
+                                      Backends& backends) {
     WindowOptions options;
+    options.width = settings.windowWidth;
+    options.height = settings.windowHeight;
     options.visible = visible;
     std::string error;
     std::unique_ptr<Window> window;

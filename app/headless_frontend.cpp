@@ -20,7 +20,7 @@ int runHeadless(const Options& options) {
     // --screenshot draws offscreen, through the same GL path as the window.
     Backends backends;
     std::unique_ptr<Window> offscreen =
-        options.screenshot.empty() ? nullptr : openGlBackend(false, true, backends);
+        options.screenshot.empty() ? nullptr : openGlBackend(false, true, options.settings, backends);
     Run run(options, std::cout, std::cerr);
     if (int code = run.start(std::move(backends)))
         return code;

@@ -135,6 +135,10 @@ void addOptions(CLI::App& app, Options& o, RawOptions& raw) {
         ->type_name("FILE")
         ->check(notEmpty);
     app.set_version_flag("--version", "kickstand " KS_VERSION);
+    app.footer("Settings are read at start from " + settingsFile().string() +
+               " ($XDG_CONFIG_HOME/kickstand/settings.toml, else ~/.config/kickstand/settings.toml).\n"
+               "Every key is optional; these are the defaults:\n" +
+               describeSettings());
 }
 
 void finishOptions(Options& o, const RawOptions& raw) {
@@ -179,6 +183,12 @@ std::filesystem::path defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
         return std::filesystem::path(xdg) / "kickstand";
     return homeDir() / ".local" / "share" / "kickstand";
+}
+
+std::filesystem::path settingsFile() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/')
+        return std::filesystem::path(xdg) / "kickstand" / "settings.toml";
+    return homeDir() / ".config" / "kickstand" / "settings.toml";
 }
 
 } // namespace ks::app

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/save_entry.h"
+#include "app/settings.h"
 #include "app/watch.h"
 
 namespace ks::app {
@@ -36,6 +37,8 @@ struct Options {
     std::vector<WatchPath> watches;
     /// PNG written from the last frame; empty for none.
     std::string screenshot;
+    /// What settings.toml holds (the defaults until main reads it).
+    Settings settings;
 };
 
 /// Reads the command line into `options`. Returns an exit code when the program should end at once:
@@ -45,5 +48,8 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, Options& 
 
 /// $XDG_DATA_HOME/kickstand, else ~/.local/share/kickstand.
 std::filesystem::path defaultDataDir();
+
+/// $XDG_CONFIG_HOME/kickstand/settings.toml, else ~/.config/kickstand/settings.toml.
+std::filesystem::path settingsFile();
 
 } // namespace ks::app

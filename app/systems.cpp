@@ -52,7 +52,7 @@ void installSystems(World& world, const Options& options, Backends backends, std
         backends.renderer = std::make_unique<NullRenderer>();
     input.setScreen(backends.renderer->width(), backends.renderer->height(), 96.0f);
     world.addSystem(std::move(backends.renderer));
-    world.addSystem(makeAudioSystem(options.headless));
+    world.addSystem(makeAudioSystem(options.headless)).setOutputGain(options.settings.audioVolume);
     // Simulation services exist before any scene is built: components join them when they wake.
     world.addSystem(std::make_unique<PhysicsWorld>());
     world.addSystem(std::make_unique<Physics2DWorld>());

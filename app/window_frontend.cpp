@@ -19,7 +19,8 @@ constexpr float kMaxFrameRate = 240.0f;
 
 int runWindowed(const Options& options) {
     Backends backends;
-    std::unique_ptr<Window> window = openGlBackend(true, !options.screenshot.empty(), backends);
+    std::unique_ptr<Window> window =
+        openGlBackend(true, !options.screenshot.empty(), options.settings, backends);
     if (!window) {
         std::cerr << "kickstand: no window can be opened here; running headless instead (stop with Ctrl+C)\n";
         return runHeadless(options);

@@ -34,6 +34,14 @@ float inside(float d, float r, int size) {
     return std::clamp((r - d) * static_cast<float>(size) * 0.5f, 0.0f, 1.0f);
 }
 
+/// Distance from (u, v) to the segment a-b.
+float toSegment(float u, float v, Vec2 a, Vec2 b) {
+    Vec2 p(u, v);
+    Vec2 ab = b - a;
+    float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::length(p - (a + t * ab));
+}
+
 } // namespace
 
 std::shared_ptr<Sprite> discSprite(std::string name, Vec4 colour, int size) {
@@ -54,6 +62,28 @@ std::shared_ptr<Sprite> dialSprite(std::string name, Vec4 face, Vec4 marks, int 
         bool ring = d > 0.93f && d < 0.98f;
         Vec4 c = (tick || ring) ? marks : face;
         c.a *= inside(d, 0.98f, size);
+        return c;
+    });
+}
+
+std::shared_ptr<Sprite> coinSprite(std::string name, Vec4 colour, int size) {
+    return painted(std::move(name), size, [=](float u, float v) {
+        float d = std::sqrt(u * u + v * v);
+        bool rim = d > 0.8f || (d > 0.52f && d < 0.6f);
+        Vec4 c = rim ? colour * Vec4(0.6f, 0.6f, 0.6f, 1) : colour;
+        c.a *= inside(d, 0.98f, size);
+        return c;
+    });
+}
+
+std::shared_ptr<Sprite> tickSprite(std::string name, Vec4 colour, Vec4 mark, int size) {
+    return painted(std::move(name), size, [=](float u, float v) {
+        float d = std::sqrt(u * u + v * v);
+        const Vec2 corner(-0.12f, -0.32f);
+        float stroke = std::min(toSegment(u, v, Vec2(-0.45f, 0.02f), corner),
+                                toSegment(u, v, corner, Vec2(0.48f, 0.38f)));
+        Vec4 c = glm::mix(colour, mark, inside(stroke, 0.11f, size));
+        c.a = colour.a * inside(d, 0.98f, size);
         return c;
     });
 }

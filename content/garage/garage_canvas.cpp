@@ -126,9 +126,12 @@ void bottomRow(World& world, Transform& c) {
                    "showopti", kGarageButton);
         x += 160;
     }
-    menuButton(world, "tuningtab", c, {kTopRight, Vec2(-265, -300), Vec2(160, 48)}, "Tuning", 1122,
+    // Under the statistics box: the records and ladders, the tuning sliders, the ride starts.
+    menuButton(world, "statstab", c, {kTopRight, Vec2(-293, -300), Vec2(104, 48)}, "Stats", 1011, "showopti",
+               kGarageButton);
+    menuButton(world, "tuningtab", c, {kTopRight, Vec2(-180, -300), Vec2(104, 48)}, "Tuning", 1122,
                "showopti", kGarageButton);
-    menuButton(world, "racetab", c, {kTopRight, Vec2(-95, -300), Vec2(160, 48)}, "Race", 1123, "showopti",
+    menuButton(world, "racetab", c, {kTopRight, Vec2(-67, -300), Vec2(104, 48)}, "Race", 1123, "showopti",
                kGarageButton);
     menuButton(world, std::string(garage::kFirstTestDrive), c, {kBottomRight, Vec2(-385, 46), Vec2(180, 62)},
                "Test ride", 12, "showopti", kGarageButton);

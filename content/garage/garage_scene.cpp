@@ -8,6 +8,7 @@
 #include "content/garage/garage_room.h"
 #include "content/garage/ladder_window.h"
 #include "content/garage/league_window.h"
+#include "content/menus/achievements_list.h"
 #include "content/menus/garage_prompts.h"
 #include "content/menus/ranking_window.h"
 #include "content/paint/paint_menu.h"
@@ -82,6 +83,7 @@ void buildGarage(World& world, const BikePaint& paint, GarageSounds& sounds) {
     auto& spawner = world.require(garage::kBikeSpawn).requireComponent<bikespawn>();
     spawner.coinprefab = "coinprefab";
     spawner.coinprefab2 = "coinprefab2";
+    buildAchievementsList(world);
     // Last: the showroom's start reads what the other start hooks have set up.
     showroom(room.renderplace, room.camerapivot, room.camera, canvas.coins);
 }

@@ -112,19 +112,20 @@ void statisticsTab(World& world, Object& ladder) {
     Object& standings = world.require("standingspanel");
     Object& view = world.require("ladderview");
     Object& results = world.require("dailystats").transform().child(0).object();
-    menuButton(world, "mystatsbutton", tab, {kTop, Vec2(0, -80), Vec2(300, 50)}, "My records", 5, "showopti",
-               kGarageButton);
+    menuButton(world, "mystatsbutton", tab, {kTop, Vec2(0, -80), Vec2(300, 50)}, "Records & achievements", 5,
+               "showopti", kGarageButton);
     struct List {
         int number;
         const char* caption;
     };
     const List lists[] = {{100, "101-200"}, {1000, "201-300"}, {10000, "301-400"}, {100000, "401-500"}};
+    garageLabel(world, "laddercaption", tab, {kTop, Vec2(0, -124), Vec2(300, 26)}, 20, "Drag ladder", kGold);
     for (int i = 0; i < 4; ++i) {
         Object& b =
             menuButton(world, "ladderbutton" + std::to_string(i + 1), tab,
-                       {kTop, Vec2(i % 2 == 0 ? -76.0f : 76.0f, -150.0f - 60.0f * static_cast<float>(i / 2)),
-                        Vec2(146, 50)},
-                       std::string("Ladder ") + lists[i].caption, lists[i].number, "showopti", kAccentOrange);
+                       {kTop, Vec2(i % 2 == 0 ? -76.0f : 76.0f, -160.0f - 54.0f * static_cast<float>(i / 2)),
+                        Vec2(146, 46)},
+                       lists[i].caption, lists[i].number, "showopti", kAccentOrange);
         // The view first: the list's case writes into it.
         auto& calls = b.requireComponent<Button>().onClick;
         calls.insert(calls.begin(),
@@ -142,15 +143,17 @@ void statisticsTab(World& world, Object& ladder) {
 /// The player's statistics window: its nine texts and its close button.
 void statisticsWindow(World& world) {
     Object& w = world.require("mystatswindow");
-    RectTransform::ensure(w).place(kCentre, kCentre, kCentre, Vec2(620, 560));
+    // The records on the left, the achievements list on the right; the balance stays in view above it.
+    RectTransform::ensure(w).place(kCentre, kCentre, kCentre, Vec2(1220, 460));
     w.requireComponent<Image>().colour = kListColour;
-    garageLabel(world, "title", w.transform(), {kTop, Vec2(0, -28), Vec2(600, 44)}, 30, "My records", kGold);
+    const float x = -310.0f;
+    garageLabel(world, "title", w.transform(), {kTop, Vec2(x, -26), Vec2(560, 44)}, 28, "My records", kGold);
     const char* texts[] = {"wheelie record",  "max wheeliespeed", "speed record",
                            "reaction record", "time record3",     "time record",
                            "time record2",    "total wheelie",    "total wins"};
     for (int i = 0; i < 9; ++i)
         garageLabel(world, texts[i], w.transform(),
-                    {kTop, Vec2(0, -90.0f - 48.0f * static_cast<float>(i)), Vec2(560, 44)}, 24,
+                    {kTop, Vec2(x, -76.0f - 42.0f * static_cast<float>(i)), Vec2(560, 40)}, 22,
                     i == 8 ? "Win ratio: -" : "");
     menuButton(world, "closebutton", w.transform(), {Vec2(1, 1), Vec2(-28, -24), Vec2(44, 40)}, "X", 5,
                "hideoptions", kDangerRed);

@@ -29,6 +29,10 @@ void AudioSystem::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
+void AudioSystem::setOutputGain(float gain) {
+    outputGain_ = std::isnan(gain) ? outputGain_ : std::clamp(gain, 0.0f, 1.0f);
+}
+
 void AudioSystem::render(World& world) {
     ++pass_;
     placeListener(world);
@@ -47,7 +51,7 @@ void AudioSystem::placeListener(World& world) {
 
 void AudioSystem::send(const AudioSource& source, const Voice& voice) {
     VoiceParams p;
-    p.gain = source.volume() * voice.volumeScale * volume_;
+    p.gain = source.volume() * voice.volumeScale * volume_ * outputGain_;
     p.pitch = source.pitch();
     p.loop = !voice.oneShot && source.loop();
     p.held = paused_ || source.paused() || p.pitch <= 0.0f;

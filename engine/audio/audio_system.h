@@ -22,6 +22,9 @@ public:
     /// Master volume of everything heard, 0..1 (clamped; NaN is logged and ignored).
     float volume() const { return volume_; }
     void setVolume(float volume);
+    /// The player's loudness of the whole game, 0..1 (clamped), on top of the volume the game sets.
+    float outputGain() const { return outputGain_; }
+    void setOutputGain(float gain);
     /// While paused, every source holds its place.
     bool paused() const { return paused_; }
     void setPaused(bool on) { paused_ = on; }
@@ -39,6 +42,7 @@ private:
 
     std::unique_ptr<AudioDevice> device_;
     float volume_ = 1.0f;
+    float outputGain_ = 1.0f;
     bool paused_ = false;
     // Voices the device has started, with the pass that last saw them.
     std::unordered_map<VoiceId, unsigned> started_;

@@ -51,11 +51,14 @@ inline constexpr std::string_view kShownBike = "mopo33";
 inline constexpr std::string_view kTurntable = "renderplace";
 inline constexpr std::string_view kPartsButton = "savepartsbutton";
 inline constexpr std::string_view kSellPanel = "sellmenu";
+/// The balance's text.
+inline constexpr std::string_view kCoins = "coins";
 /// The league's referee: only a garage with the league open carries it.
 inline constexpr std::string_view kLeague = "gamelogic";
 
 inline constexpr std::string_view kSoundBoardClass = "sound1";
 inline constexpr std::string_view kButtonSound = "soitabuttonpush";
+inline constexpr std::string_view kPurchaseSound = "soitaosto";
 inline constexpr std::string_view kStatsClass = "rendertiedot";
 inline constexpr std::string_view kTurntableClass = "rendercamera";
 inline constexpr std::string_view kPartsClass = "saveparts";
@@ -76,8 +79,8 @@ inline constexpr std::string_view kFillStandings = "taytalistanormaalisti";
 inline constexpr std::string_view kCloseLeague = "closeee";
 
 /// Objects of the garage scene the garage menus reach (the league's comes and goes with the league).
-inline constexpr std::string_view kGarageObjects[] = {kShownBike, kTurntable,  kPartsButton,
-                                                      kSellPanel, kSoundBoard, kSpawner};
+inline constexpr std::string_view kGarageObjects[] = {kShownBike,  kTurntable, kPartsButton, kSellPanel,
+                                                      kSoundBoard, kSpawner,   kCoins};
 
 /// Members of other folders' components in the garage the garage menus reach by name.
 inline constexpr NamedMember kGarageFieldsUsed[] = {
@@ -86,9 +89,10 @@ inline constexpr NamedMember kGarageFieldsUsed[] = {
     {kPartsButton, kPartsClass, kPrize},
 };
 inline constexpr NamedMember kGarageMethodsUsed[] = {
-    {kSoundBoard, kSoundBoardClass, kButtonSound}, {kSpawner, kSpawnerClass, kShowLoading},
-    {kShownBike, kStatsClass, kRecalculate},       {kShownBike, kStatsClass, kStoreStats},
-    {kPartsButton, kPartsClass, kFitParts},        {kSellPanel, kSellClass, kCheckPrize},
+    {kSoundBoard, kSoundBoardClass, kButtonSound}, {kSoundBoard, kSoundBoardClass, kPurchaseSound},
+    {kSpawner, kSpawnerClass, kShowLoading},       {kShownBike, kStatsClass, kRecalculate},
+    {kShownBike, kStatsClass, kStoreStats},        {kPartsButton, kPartsClass, kFitParts},
+    {kSellPanel, kSellClass, kCheckPrize},
 };
 /// The league's members, on its "gamelogic" while the league is open.
 inline constexpr NamedMember kLeagueFieldsUsed[] = {{kLeague, kLeagueClass, kFillTimer}};

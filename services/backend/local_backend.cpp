@@ -130,6 +130,9 @@ public:
         if (!statements_.begin.run())
             return problemOf(db_, "the backend file is busy").reason;
         std::string why = body();
+        // A statement left on a row would hold its snapshot past the commit and miss other devices' writes.
+        for (Statement* st : reads())
+            st->reset();
         if (why.empty() && !statements_.commit.run())
             why = problemOf(db_, "cannot write the backend file").reason;
         if (!why.empty())
@@ -248,6 +251,9 @@ private:
     }
 
     std::string failure(const std::string& what) { return problemOf(db_, what).reason; }
+    std::array<Statement*, 3> reads() {
+        return {&statements_.findAccount, &statements_.readBoard, &statements_.readData};
+    }
 
     struct Statements {
         Statement begin, commit, rollback, findAccount, addAccount, raiseStatistic, readBoard, writeData,

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the kickstand binary for the end-to-end tests: its output goes to files in the test's folder, its
-// data folder defaults to one inside it (no test touches the real home), and it sees no display.
+// data and settings folders default to ones inside it (no test touches the real home), and it sees no
+// display.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,9 +20,11 @@ struct Finished {
 
 class Kickstand {
 public:
-    /// Starts `kickstand ARGS` with XDG_DATA_HOME inside `dir` and without a display.
+    /// Starts `kickstand ARGS` with XDG_DATA_HOME and XDG_CONFIG_HOME inside `dir` (settings.toml, when a
+    /// test writes one, in dir/config/kickstand/) and without a display.
     Kickstand(const std::vector<std::string>& args, const std::filesystem::path& dir) : dir_(dir) {
-        std::vector<std::string> env = {"XDG_DATA_HOME=" + (dir / "xdg").string()};
+        std::vector<std::string> env = {"XDG_DATA_HOME=" + (dir / "xdg").string(),
+                                        "XDG_CONFIG_HOME=" + (dir / "config").string()};
         for (char** e = environ; *e; ++e)
             if (!replaced(*e))
                 env.emplace_back(*e);
@@ -50,7 +53,7 @@ public:
 private:
     // The data folder is the test's own, and no display is reachable, so no run opens a window.
     static bool replaced(std::string_view var) {
-        for (std::string_view name : {"XDG_DATA_HOME=", "DISPLAY=", "WAYLAND_DISPLAY="})
+        for (std::string_view name : {"XDG_DATA_HOME=", "XDG_CONFIG_HOME=", "DISPLAY=", "WAYLAND_DISPLAY="})
             if (var.substr(0, name.size()) == name)
                 return true;
         return false;

@@ -51,6 +51,7 @@ TEST(GarageMenusTest, EachMenuOpensAtItsAnchorAndClosesAgain) {
         {"openpartsmenu", "partsmenu/closebutton", "partsmenu", "menuparent", kP1, 1},
         {"openpaintmenu", "paintmenu/closebutton", "paintmenu", "menuparent3", kP2, 1},
         {"openupgradesmenu", "upgradeskehys/closebutton", "upgradeskehys", "menuparent3", kP2, 0},
+        {"statstab", nullptr, "statspohja", "menuparent5", kP1, 1},
         {"tuningtab", nullptr, "kustompohja", "menuparent5", kP1, 1},
         {"racetab", nullptr, "racepohja", "menuparent6", kP1, 1},
     };

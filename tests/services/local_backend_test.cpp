@@ -153,6 +153,7 @@ TEST(LocalBackend, TwoDevicesOnOneFileSeeEachOthersUploadsAndKeepTheirOwnData) {
     a.backend.updateUserData(
         {{"coins", "100"}}, [] {}, a.failed());
     a.frames();
+    ASSERT_TRUE(a.login("device-a")) << "a log-in to a known account: no read of it stays open";
     ASSERT_TRUE(b.login("device-b"));
     b.post("time8", -6000, "Bob");
     auto board = a.board("time8");

@@ -109,6 +109,21 @@ TEST(AudioSystem, GainIsSourceVolumeTimesOneShotScaleTimesListenerVolume) {
     EXPECT_FLOAT_EQ(s.only().gain, 0.0f);
 }
 
+TEST(AudioSystem, ThePlayersOutputGainScalesWhatTheGameSetsWithoutReplacingIt) {
+    SystemScene s;
+    s.audio.setOutputGain(0.5f);
+    s.speaker->setClip(quietClip(1.0f));
+    s.speaker->play();
+    AudioListener::setVolume(s.world, 0.8f);
+    s.world.advance(0.05f);
+    EXPECT_FLOAT_EQ(s.only().gain, 0.4f);
+    // The game's own mute and unmute go through the listener volume; the player's gain stays under them.
+    AudioListener::setVolume(s.world, 1.0f);
+    s.world.advance(0.05f);
+    EXPECT_FLOAT_EQ(s.only().gain, 0.5f);
+    EXPECT_FLOAT_EQ(AudioListener::volume(s.world), 1.0f);
+}
+
 TEST(AudioSystem, ListenerVolumeOutlastsSceneLoads) {
     SystemScene s;
     AudioListener::setVolume(s.world, 0.0f);

@@ -1,0 +1,70 @@
+// The keys of settings.toml. A service's keys sit in a section named after it; app/ fills the service's
+// Config from the members.
+#include <algorithm>
+#include <array>
+
+#include "app/setting_key.h"
+
+namespace ks::app {
+
+namespace {
+
+bool hasControlOrSpace(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; });
+}
+
+// Handed to the desktop's URL opener: only a web address, never a local file or another program's scheme.
+std::string webAddress(std::string_view value) {
+    if (!value.starts_with("https://") && !value.starts_with("http://"))
+        return "is not a web address (http:// or https://)";
+    if (hasControlOrSpace(value))
+        return "holds a space or a control character";
+    return {};
+}
+
+// A name inside the data folder, so the setting cannot send a file elsewhere.
+std::string plainFileName(std::string_view value) {
+    if (value.empty() || value == "." || value == "..")
+        return "is not a file name";
+    if (value.find('/') != std::string_view::npos || value.find('\\') != std::string_view::npos)
+        return "is not a plain file name (the file is always in the data folder)";
+    if (hasControlOrSpace(value))
+        return "holds a space or a control character";
+    return {};
+}
+
+std::string identifier(std::string_view value) {
+    if (value.empty() || value.size() > 64)
+        return "must be 1 to 64 characters";
+    if (hasControlOrSpace(value))
+        return "holds a space or a control character";
+    return {};
+}
+
+const std::array kKeys = {
+    SettingKey{"window", "width", WholeKey{&Settings::windowWidth, 1280, 320, 16384},
+               "Width of the game window, in screen pixels"},
+    SettingKey{"window", "height", WholeKey{&Settings::windowHeight, 720, 240, 16384},
+               "Height of the game window, in screen pixels"},
+    SettingKey{"audio", "volume", NumberKey{&Settings::audioVolume, 1.0f, 0.0f, 1.0f},
+               "Loudness of everything the game plays, 0 (silent) to 1"},
+    SettingKey{"analytics", "file", TextKey{&Settings::analyticsFile, "analytics.jsonl", plainFileName},
+               "File in the data folder that takes the analytics events, one JSON line each"},
+    SettingKey{"web", "store_page",
+               TextKey{&Settings::storePage, "https://kickstand.example.com/rate", webAddress},
+               "Page the rating prompt opens"},
+    SettingKey{"web", "social_page",
+               TextKey{&Settings::socialPage, "https://kickstand.example.com/community", webAddress},
+               "Page the social pop-up opens"},
+    SettingKey{"backend", "title_id", TextKey{&Settings::backendTitleId, "kickstand", identifier},
+               "The game's title identifier at the game backend"},
+};
+
+} // namespace
+
+std::span<const SettingKey> settingKeys() {
+    return kKeys;
+}
+
+} // namespace ks::app
