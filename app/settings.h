@@ -18,6 +18,8 @@ struct Settings {
     std::string storePage;
     std::string socialPage;
     std::string backendTitleId;
+    /// Empty: backend.db in the data folder.
+    std::string backendFile;
 };
 
 /// Reads `file` over the defaults. A missing file is no fault; a file that does not parse, an unknown

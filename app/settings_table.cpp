@@ -34,6 +34,19 @@ std::string plainFileName(std::string_view value) {
     return {};
 }
 
+// Several data folders may share one backend file, as several devices share a hosted backend: any
+// absolute path, or nothing for the data folder's own.
+std::string backendPath(std::string_view value) {
+    if (value.empty())
+        return {};
+    if (value.front() != '/')
+        return "is not an absolute path";
+    if (std::any_of(value.begin(), value.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; }))
+        return "holds a control character";
+    return {};
+}
+
 std::string identifier(std::string_view value) {
     if (value.empty() || value.size() > 64)
         return "must be 1 to 64 characters";
@@ -59,6 +72,8 @@ const std::array kKeys = {
                "Page the social pop-up opens"},
     SettingKey{"backend", "title_id", TextKey{&Settings::backendTitleId, "kickstand", identifier},
                "The game's title identifier at the game backend"},
+    SettingKey{"backend", "file", TextKey{&Settings::backendFile, "", backendPath},
+               "The local game backend's file, an absolute path; empty: backend.db in the data folder"},
 };
 
 } // namespace

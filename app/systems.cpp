@@ -1,7 +1,5 @@
 #include "app/systems.h"
 
-#include <cstdlib>
-
 #include "app/key_shortcuts.h"
 #include "app/watch.h"
 #include "engine/audio/audio_system.h"
@@ -22,22 +20,26 @@ namespace ks::app {
 
 namespace {
 
-/// The backend file: the data folder's backend.db, or the file $KICKSTAND_BACKEND_FILE names (several
-/// data folders on one file play as several devices on one hosted backend).
+/// The backend file: the data folder's backend.db, or the file the settings name (several data folders
+/// on one file play as several devices on one hosted backend).
 std::filesystem::path backendFile(const Options& options) {
-    const char* set = std::getenv("KICKSTAND_BACKEND_FILE");
-    if (set && *set)
-        return set;
+    if (!options.settings.backendFile.empty())
+        return options.settings.backendFile;
     return options.dataDir.empty() ? std::filesystem::path() : options.dataDir / LocalBackend::kFileName;
 }
 
 // The outside services' local stand-ins; their files open at first use, once the run holds the folder.
 void installServices(World& world, const Options& options) {
     auto& identity = world.addSystem(std::make_unique<LocalIdentity>(options.dataDir));
-    world.addSystem(std::make_unique<LocalBackend>(LocalBackend::Config{backendFile(options)}));
+    LocalBackend::Config backend;
+    backend.file = backendFile(options);
+    backend.titleId = options.settings.backendTitleId;
+    world.addSystem(std::make_unique<LocalBackend>(std::move(backend)));
     world.addSystem(std::make_unique<LocalSocial>(identity, LocalSocial::Config{}));
     // The game's pages open in the desktop's browser.
-    world.addSystem(std::make_unique<LocalWebPages>(LocalWebPages::Config{}));
+    LocalWebPages::Config pages;
+    pages.addresses = {options.settings.storePage, options.settings.socialPage};
+    world.addSystem(std::make_unique<LocalWebPages>(std::move(pages)));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "content/bike/sound/bike_clips.h"
 #include "content/common/shape.h"
 #include "content/common/sprites.h"
+#include "content/world/pillion.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -86,6 +87,11 @@ Object& strut(World& world, const char* name, Transform* parent, Vec3 a, Vec3 b,
     float pitch = std::atan2(-d.y, d.z) * 57.2957795f;
     return shape(world, name, primitives::box(Vec3(thickness, thickness, length)), m, parent, (a + b) * 0.5f,
                  Vec3(pitch, 0, 0));
+}
+
+/// The pillion passenger's seat on the body's frame: on the seat's rear, behind the rider.
+Vec3 pillionSeat(const BikeLook& l) {
+    return Vec3(0, l.seatHeight + 0.05f, l.wheelbase * 0.28f - 0.3f);
 }
 
 void addRider(World& world, Transform* body, const BikeModel& model) {
@@ -287,6 +293,8 @@ Object& buildModel(World& world, const BikeModel& model, const BikePaint& paint,
     addCrashCollider(front, l);
     addCrashCollider(back, l);
     Transform* b = &mainBody.transform();
+    if (freeRideSaved(world.prefs()))
+        addPillion(world, {t, *b, *back.transform().parent(), pillionSeat(l)});
     Object& tuli = place(world, "tuli", b, Vec3(0.14f, 0.05f, -0.22f));
     flame(world, "backfire", &tuli.transform(), Vec3(0), paint).object().setActive(false);
     ParticleSystem& nitro = flame(world, "nitroflame", b, Vec3(0, 0.12f, -0.3f), paint);

@@ -98,6 +98,12 @@ inline constexpr Vec3 kFootPolicePost{1900.0f, 1.0f, 16.0f};
 inline constexpr Vec3 kTurbineAt{250.0f, 0.0f, 45.0f};
 inline constexpr float kTurbineSwitch = 240.0f;
 
+/// The gantry over the start of the ride: its post beyond the far verge, its beam reaching back over the
+/// bike's lane at this height.
+inline constexpr float kGantryPostZ = 11.0f;
+inline constexpr float kGantryReach = -1.5f;
+inline constexpr float kGantryBeamHeight = 6.0f;
+
 /// Who stands in the bike's lane beyond the course's lava, to be knocked over: the standing figure's
 /// size and colour, its ragdoll template and the sound board's cry for it ("" none).
 struct KnockOverPlace {

@@ -57,7 +57,6 @@ Object& addStrip(World& world, Transform* parent, const char* name, const char* 
 
 void addCourseFeatures(World& world, float length, float runUp) {
     addRamp(world, nullptr, kRampAt, kRampLength, kRampSlope);
-    addStrip(world, nullptr, "lava", "lava", kLavaAt, kLavaLength, kLavaColour);
     addStrip(world, nullptr, "finish", "maali", kFinishAt, 1.0f, Vec4(0.95f, 0.95f, 0.95f, 1));
     addGround2D(world, length, runUp);
 }

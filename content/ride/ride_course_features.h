@@ -1,6 +1,6 @@
 #pragma once
-// What the course holds beyond the road: a ramp to jump from, a lava strip, the finish and the 2D
-// ground that loose tail lights strike. The first stretch stays clear for plain riding.
+// What the course holds beyond the road: a ramp to jump from, the finish and the 2D ground that loose
+// tail lights strike. The first stretch stays clear for plain riding; lava belongs to the lava levels.
 #include "engine/core/world.h"
 
 namespace ks::content {
@@ -10,9 +10,6 @@ inline constexpr float kRampAt = 1250.0f;
 /// Length and slope of the ramp, metres and degrees.
 inline constexpr float kRampLength = 20.0f;
 inline constexpr float kRampSlope = 8.0f;
-/// The lava strip's start and length along the course, metres.
-inline constexpr float kLavaAt = 1350.0f;
-inline constexpr float kLavaLength = 20.0f;
 /// The finish trigger's x, metres from the spawn place.
 inline constexpr float kFinishAt = 3900.0f;
 
@@ -27,8 +24,8 @@ Object& addRamp(World& world, Transform* parent, float at, float length, float s
 Object& addStrip(World& world, Transform* parent, const char* name, const char* tag, float x, float length,
                  Vec4 colour);
 
-/// Adds the ramp ("street"), the lava strip ("lava", a trigger), the finish ("maali", a trigger) and
-/// the 2D ground ("maa") along a course of `length` metres that starts `runUp` metres behind x = 0.
+/// Adds the ramp ("street"), the finish ("maali", a trigger) and the 2D ground ("maa") along a course of
+/// `length` metres that starts `runUp` metres behind x = 0.
 void addCourseFeatures(World& world, float length, float runUp);
 
 } // namespace ks::content

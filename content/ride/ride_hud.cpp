@@ -12,6 +12,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/bike/drive/gearchange.h"
+#include "game/modes/names.h"
 
 namespace ks::content {
 
@@ -90,6 +92,26 @@ void addControls(World& world, Transform& canvas, Object& camera) {
            Vec4(0.3f, 0.3f, 0.35f, 0.8f), "UP", camera, "RestBike");
 }
 
+/// The gear-shift buttons of expert mode above the gas and the lean, on an object of their own: expert
+/// mode destroys it whole when off, leaving "plusgear" of the manual gearbox as it is.
+void addGearButtons(World& world, Transform& canvas) {
+    Object& holder =
+        uiRect(world, modes::names::kGearButton, canvas, kBottomRight, Vec2(-205, 235), Vec2(340, 90));
+    const Vec4 grey(0.3f, 0.3f, 0.3f, 0.85f);
+    struct Shift {
+        const char* name;
+        const char* caption;
+        float x;
+        int isup;
+    };
+    for (Shift s : {Shift{"gearup", "GEAR +", 95, 1}, Shift{"geardown", "GEAR -", -95, 0}}) {
+        Object& o = controlFace(world, s.name, holder.transform(), kCentre, Vec2(s.x, 0), Vec2(150, 80), grey,
+                                s.caption);
+        o.addComponent<gearchange>().isup = s.isup;
+        o.addComponent<Button>().onClick.push_back(UiCall::on(o, "changegear"));
+    }
+}
+
 /// A line of the column below the top-right buttons: its right edge 20 from the screen's, narrow enough
 /// to leave the race's name boards free; a long text shrinks to fit.
 void rightColumnText(World& world, std::string_view name, Transform& canvas, float y, int fontSize) {
@@ -138,6 +160,7 @@ RideGauges buildRideHud(World& world, Object& camera) {
     c.matchWidthOrHeight = 0.5f;
     RideGauges gauges = addGauges(world, canvas.transform());
     addControls(world, canvas.transform(), camera);
+    addGearButtons(world, canvas.transform());
     return gauges;
 }
 

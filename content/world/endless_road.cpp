@@ -28,6 +28,7 @@
 #include "game/world/props/tarkastuspiste.h"
 #include "game/world/props/townmaster.h"
 #include "game/world/props/turbinevarikko.h"
+#include "game/world/props/tyontopiste.h"
 #include "game/world/traffic/animcar.h"
 #include "game/world/traffic/autoshow.h"
 #include "game/world/traffic/car.h"
@@ -299,6 +300,24 @@ struct RoadBuilder {
         }
     }
 
+    /// The gantry over the start of the road, held where the ride begins whatever moves under it: its
+    /// post beyond the far verge, its beam over both lanes.
+    void startGantry() {
+        // Placed where its pin keeps it, so it stands there from the first frame.
+        Vec3 point = tyontopiste::kPoint;
+        Object& gantry = at("startgantry", point);
+        Transform& g = gantry.transform();
+        float top = kGantryBeamHeight - point.y;
+        shape(world, "gantry post", primitives::box(Vec3(0.4f, kGantryBeamHeight, 0.4f)), a.white, &g,
+              Vec3(0, 0.5f * kGantryBeamHeight - point.y, kGantryPostZ));
+        float beam = kGantryPostZ - kGantryReach;
+        shape(world, "gantry beam", primitives::box(Vec3(0.5f, 0.5f, beam)), a.white, &g,
+              Vec3(0, top, kGantryPostZ - 0.5f * beam));
+        shape(world, "gantry sign", primitives::box(Vec3(0.2f, 1.2f, 6.0f)), a.sirenRed, &g,
+              Vec3(0, top - 0.8f, 2.0f));
+        gantry.addComponent<tyontopiste>();
+    }
+
     void turbine() {
         Object& tower = at("windturbine", kTurbineAt);
         shape(world, "mast", primitives::cylinder(0.8f, 40.0f, 12), a.white, &tower.transform(),
@@ -333,6 +352,7 @@ Object& buildEndlessRoad(World& world, RoadAssets& assets) {
     b.footPolice();
     b.turbine();
     b.knockOvers();
+    b.startGantry();
     return root;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -118,6 +119,56 @@ std::optional<Problem> load(sqlite3* db, std::map<std::string, PrefValue>& value
     return std::nullopt;
 }
 
+// Rows written by one run of the batch statement: a record ghost writes tens of thousands of keys in
+// one commit, and each run of a statement costs far more than the row it writes.
+constexpr int kBatchRows = 100;
+
+/// `verb` ("INSERT", "INSERT OR REPLACE") of `rows` rows.
+std::string rowsSql(std::string_view verb, int rows) {
+    std::string sql = std::string(verb) + " INTO prefs(key, kind, value) VALUES(?, ?, ?)";
+    for (int i = 1; i < rows; ++i)
+        sql += ", (?, ?, ?)";
+    return sql;
+}
+
+/// Binds one row from parameter `first` on.
+bool bindRow(Statement& s, int first, const std::string& key, const PrefValue& value) {
+    bool bound = s.bind(first, key) && s.bind(first + 1, static_cast<std::int64_t>(value.index()));
+    if (auto* text = std::get_if<std::string>(&value))
+        return bound && s.bind(first + 2, *text);
+    return bound && s.bind(first + 2, encode(value));
+}
+
+/// A statement that writes one row and one that writes a batch of them.
+struct Rows {
+    Statement single, batch;
+
+    bool ok() const { return single.ok() && batch.ok(); }
+
+    /// Writes `rows` (key and value, in key order), a batch per run while enough are left.
+    bool write(const std::vector<std::pair<const std::string*, const PrefValue*>>& rows) {
+        std::size_t i = 0;
+        for (; i + kBatchRows <= rows.size(); i += kBatchRows) {
+            for (int r = 0; r < kBatchRows; ++r) {
+                const auto& [key, value] = rows[i + static_cast<std::size_t>(r)];
+                if (!bindRow(batch, 3 * r + 1, *key, *value)) {
+                    batch.reset();
+                    return false;
+                }
+            }
+            if (!batch.run())
+                return false;
+        }
+        for (; i < rows.size(); ++i) {
+            if (!bindRow(single, 1, *rows[i].first, *rows[i].second) || !single.run()) {
+                single.reset();
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
 } // namespace
 
 struct SqlitePreferences::Connection {
@@ -128,18 +179,70 @@ struct SqlitePreferences::Connection {
         begin = Statement(db, "BEGIN IMMEDIATE");
         commit = Statement(db, "COMMIT");
         rollback = Statement(db, "ROLLBACK");
-        upsert = Statement(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
+        upsert = Rows{Statement(db, rowsSql("INSERT OR REPLACE", 1)),
+                      Statement(db, rowsSql("INSERT OR REPLACE", kBatchRows))};
+        insert = Rows{Statement(db, rowsSql("INSERT", 1)), Statement(db, rowsSql("INSERT", kBatchRows))};
         clear = Statement(db, "DELETE FROM prefs");
         erase = Statement(db, "DELETE FROM prefs WHERE key = ?1");
-        return begin.ok() && commit.ok() && rollback.ok() && upsert.ok() && clear.ok() && erase.ok();
+        return begin.ok() && commit.ok() && rollback.ok() && upsert.ok() && insert.ok() && clear.ok() &&
+               erase.ok();
     }
     sqlite3* db;
-    Statement begin, commit, rollback, upsert, clear, erase;
+    Statement begin, commit, rollback, clear, erase;
+    /// Rows written over what the table holds, and rows written into an emptied table.
+    Rows upsert, insert;
 };
+
+namespace {
+
+/// Where a key goes in the sorted list of changes: its first 16 bytes as two big-endian numbers (zeros
+/// past its end), and its place in the unsorted list.
+struct SortKey {
+    std::uint64_t head;
+    std::uint64_t tail;
+    std::uint32_t index;
+
+    static SortKey of(const std::string& key, std::uint32_t index) {
+        unsigned char bytes[16] = {};
+        std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), sizeof bytes));
+        auto number = [&](int from) {
+            std::uint64_t n = 0;
+            for (int i = from; i < from + 8; ++i)
+                n = n << 8 | bytes[i];
+            return n;
+        };
+        return {number(0), number(8), index};
+    }
+};
+
+/// The order of `keys` (their places in it), sorted through their first 16 bytes as two numbers,
+/// which orders almost every pair without a string comparison.
+std::vector<std::uint32_t> keyOrder(const std::vector<const std::string*>& keys) {
+    std::vector<SortKey> order;
+    order.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        order.push_back(SortKey::of(*keys[i], static_cast<std::uint32_t>(i)));
+    std::sort(order.begin(), order.end(), [&keys](const SortKey& a, const SortKey& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        if (a.tail != b.tail)
+            return a.tail < b.tail;
+        return *keys[a.index] < *keys[b.index];
+    });
+    std::vector<std::uint32_t> places;
+    places.reserve(order.size());
+    for (const SortKey& k : order)
+        places.push_back(k.index);
+    return places;
+}
+
+} // namespace
 
 SqlitePreferences::Opened SqlitePreferences::open(const std::filesystem::path& file) {
     sqlite3* handle = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // One thread uses a store, so the connection goes without SQLite's locks around every call.
+    int rc = sqlite3_open_v2(file.c_str(), &handle,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     auto db = std::make_unique<Connection>(handle);
     if (rc != SQLITE_OK || !handle)
         return {nullptr, false, handle ? problemOf(handle, "cannot open it").reason : "cannot open it"};
@@ -169,7 +272,11 @@ SqlitePreferences::Opened SqlitePreferences::open(const std::filesystem::path& f
 
 SqlitePreferences::SqlitePreferences(std::unique_ptr<Connection> db, std::filesystem::path file,
                                      std::map<std::string, PrefValue> values)
-    : db_(std::move(db)), file_(std::move(file)), values_(values.begin(), values.end()) {}
+    : db_(std::move(db)), file_(std::move(file)) {
+    values_.reserve(values.size());
+    for (auto& [key, value] : values)
+        values_.emplace(key, Stored{std::move(value)});
+}
 
 SqlitePreferences::~SqlitePreferences() {
     try {
@@ -181,30 +288,40 @@ SqlitePreferences::~SqlitePreferences() {
 
 std::int32_t SqlitePreferences::getInt(const std::string& key) const {
     auto it = values_.find(key);
-    auto* v = it == values_.end() ? nullptr : std::get_if<std::int32_t>(&it->second);
+    auto* v = it == values_.end() ? nullptr : std::get_if<std::int32_t>(&it->second.value);
     return v ? *v : 0;
 }
 
 float SqlitePreferences::getFloat(const std::string& key) const {
     auto it = values_.find(key);
-    auto* v = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
+    auto* v = it == values_.end() ? nullptr : std::get_if<float>(&it->second.value);
     return v ? *v : 0.0f;
 }
 
 std::string SqlitePreferences::getString(const std::string& key) const {
     auto it = values_.find(key);
-    auto* v = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    auto* v = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second.value);
     return v ? *v : std::string();
 }
 
 void SqlitePreferences::set(const std::string& key, PrefValue value) {
-    values_.insert_or_assign(key, value);
-    pending_.insert_or_assign(key, std::move(value));
+    Stored& stored = values_[key];
+    stored.value = std::move(value);
+    if (stored.pendingSlot < 0) {
+        stored.pendingSlot = static_cast<std::int64_t>(pending_.size());
+        pending_.push_back({key, &stored});
+    }
 }
 
 void SqlitePreferences::deleteKey(const std::string& key) {
-    if (values_.erase(key) != 0)
-        pending_[key] = std::nullopt;
+    auto it = values_.find(key);
+    if (it == values_.end())
+        return;
+    if (it->second.pendingSlot >= 0)
+        pending_[static_cast<std::size_t>(it->second.pendingSlot)].stored = nullptr;
+    else
+        pending_.push_back({key, nullptr});
+    values_.erase(it);
 }
 
 void SqlitePreferences::deleteAll() {
@@ -213,10 +330,28 @@ void SqlitePreferences::deleteAll() {
     clearPending_ = true;
 }
 
+std::map<std::string, PrefValue> SqlitePreferences::entries() const {
+    std::map<std::string, PrefValue> all;
+    for (const auto& [key, stored] : values_)
+        all.emplace(key, stored.value);
+    return all;
+}
+
+std::size_t SqlitePreferences::pendingWrites() const {
+    std::vector<std::string> keys;
+    for (const Change& c : pending_)
+        keys.push_back(c.key);
+    std::sort(keys.begin(), keys.end());
+    return static_cast<std::size_t>(std::unique(keys.begin(), keys.end()) - keys.begin());
+}
+
 void SqlitePreferences::commit() {
     if (pending_.empty() && !clearPending_)
         return;
     if (writePending()) {
+        for (const Change& c : pending_)
+            if (c.stored)
+                c.stored->pendingSlot = -1;
         pending_.clear();
         clearPending_ = false;
         if (failing_)
@@ -224,6 +359,10 @@ void SqlitePreferences::commit() {
         failing_ = false;
         return;
     }
+    // The list may have been sorted: the slots follow it to the next try.
+    for (std::size_t i = 0; i < pending_.size(); ++i)
+        if (pending_[i].stored)
+            pending_[i].stored->pendingSlot = static_cast<std::int64_t>(i);
     std::string why = sqlite3_errmsg(db_->db);
     if (!sqlite3_get_autocommit(db_->db))
         db_->rollback.run();
@@ -232,39 +371,67 @@ void SqlitePreferences::commit() {
     failing_ = true;
 }
 
-bool SqlitePreferences::writePending() {
-    if (!db_->begin.run())
-        return false;
-    if (clearPending_ && !db_->clear.run())
-        return false;
-    // In key order: the table is a tree on the key, and neighbouring keys land on the same pages.
-    std::vector<const std::pair<const std::string, std::optional<PrefValue>>*> order;
-    order.reserve(pending_.size());
-    for (const auto& entry : pending_)
-        order.push_back(&entry);
-    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->first < b->first; });
-    for (const auto* entry : order) {
-        const auto& [key, change] = *entry;
-        if (!change) {
-            if (!db_->erase.bind(1, key) || !db_->erase.run()) {
-                db_->erase.reset();
-                return false;
-            }
+void SqlitePreferences::sortPending() {
+    std::vector<const std::string*> keys;
+    keys.reserve(pending_.size());
+    for (const Change& c : pending_)
+        keys.push_back(&c.key);
+    std::vector<Change> sorted;
+    sorted.reserve(pending_.size());
+    // A key deleted and written again in one frame is listed twice: once deleted (no value), once with
+    // its value, which wins.
+    for (std::uint32_t i : keyOrder(keys)) {
+        Change& c = pending_[i];
+        if (!sorted.empty() && sorted.back().key == c.key) {
+            if (c.stored)
+                sorted.back().stored = c.stored;
             continue;
         }
-        const PrefValue& value = *change;
-        auto& up = db_->upsert;
-        bool bound = up.bind(1, key) && up.bind(2, static_cast<std::int64_t>(value.index()));
-        if (auto* text = std::get_if<std::string>(&value))
-            bound = bound && up.bind(3, *text);
-        else
-            bound = bound && up.bind(3, encode(value));
-        if (!bound || !up.run()) {
-            up.reset();
+        sorted.push_back(std::move(c));
+    }
+    pending_ = std::move(sorted);
+}
+
+bool SqlitePreferences::rewriteAll() {
+    std::vector<const std::string*> keys;
+    std::vector<const PrefValue*> values;
+    keys.reserve(values_.size());
+    values.reserve(values_.size());
+    for (const auto& [key, stored] : values_) {
+        keys.push_back(&key);
+        values.push_back(&stored.value);
+    }
+    std::vector<std::pair<const std::string*, const PrefValue*>> rows;
+    rows.reserve(keys.size());
+    for (std::uint32_t i : keyOrder(keys))
+        rows.emplace_back(keys[i], values[i]);
+    return db_->clear.run() && db_->insert.write(rows);
+}
+
+bool SqlitePreferences::writePending() {
+    // A key has at most one change with a value: a later write after a delete gets a second entry.
+    std::size_t written = 0;
+    for (const Change& c : pending_)
+        written += c.stored ? 1 : 0;
+    // When most of the table changes (a new record ghost, a save erased), emptying it and writing it
+    // anew in key order costs half of writing each change over its old row.
+    if (clearPending_ || 2 * written >= values_.size())
+        return db_->begin.run() && rewriteAll() && db_->commit.run();
+    // In key order: the table is a tree on the key, and neighbouring keys land on the same pages.
+    sortPending();
+    if (!db_->begin.run())
+        return false;
+    std::vector<std::pair<const std::string*, const PrefValue*>> rows;
+    rows.reserve(written);
+    for (const Change& c : pending_) {
+        if (c.stored) {
+            rows.emplace_back(&c.key, &c.stored->value);
+        } else if (!db_->erase.bind(1, c.key) || !db_->erase.run()) {
+            db_->erase.reset();
             return false;
         }
     }
-    return db_->commit.run();
+    return db_->upsert.write(rows) && db_->commit.run();
 }
 
 } // namespace ks

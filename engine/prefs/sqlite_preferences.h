@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/preferences.h"
 
@@ -46,26 +46,41 @@ public:
     /// the changes stay pending and the next commit tries again.
     void commit() override;
     bool commitFailing() const override { return failing_; }
-    std::map<std::string, PrefValue> entries() const override { return {values_.begin(), values_.end()}; }
+    std::map<std::string, PrefValue> entries() const override;
 
     /// The file this store lives in.
     const std::filesystem::path& file() const { return file_; }
     /// Keys changed since the last successful commit.
-    std::size_t pendingWrites() const { return pending_.size(); }
+    std::size_t pendingWrites() const;
 
 private:
     struct Connection;
     SqlitePreferences(std::unique_ptr<Connection> db, std::filesystem::path file,
                       std::map<std::string, PrefValue> values);
+    /// A value in memory, and its place in `pending_` while it waits for the next commit (else -1).
+    struct Stored {
+        PrefValue value;
+        std::int64_t pendingSlot = -1;
+    };
+    /// A key changed since the last commit: written with `stored`, or deleted when that is null.
+    struct Change {
+        std::string key;
+        Stored* stored;
+    };
     void set(const std::string& key, PrefValue value);
+    /// Puts the changes in key order, one per key.
+    void sortPending();
+    /// Writes the pending changes in one transaction.
     bool writePending();
+    /// Empties the table and writes every value, in the open transaction.
+    bool rewriteAll();
 
     std::unique_ptr<Connection> db_;
     std::filesystem::path file_;
     // Hashed: a record ghost writes tens of thousands of keys with long shared prefixes in one frame.
-    std::unordered_map<std::string, PrefValue> values_;
-    /// Changed keys and their new values; an empty value is a removed key.
-    std::unordered_map<std::string, std::optional<PrefValue>> pending_;
+    std::unordered_map<std::string, Stored> values_;
+    /// In the order of their first change; a key deleted and written again is listed twice.
+    std::vector<Change> pending_;
     bool clearPending_ = false;
     bool failing_ = false;
 };

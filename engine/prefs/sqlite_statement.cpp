@@ -30,7 +30,7 @@ bool Statement::bind(int index, std::int64_t value) {
 }
 
 bool Statement::bind(int index, std::string_view value) {
-    return sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
+    return sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8) ==
            SQLITE_OK;
 }
 

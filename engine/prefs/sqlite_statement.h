@@ -23,7 +23,8 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     bool ok() const { return stmt_ != nullptr; }
-    /// Binds parameter `index` (1-based); false on failure.
+    /// Binds parameter `index` (1-based); false on failure. Text is not copied: it must stay as it is
+    /// until the statement has run.
     bool bind(int index, std::int64_t value);
     bool bind(int index, std::string_view value);
     /// One step: SQLITE_ROW, SQLITE_DONE or an error code.

@@ -36,19 +36,24 @@ Vec4 savedColour(const PreferenceStore& prefs, int bike, keys::Surface surface) 
     return Vec4(red, green, blue, 1.0f);
 }
 
-void paintTagged(World& world, std::string_view tag, const std::shared_ptr<Material>& paint,
-                 std::vector<Handle<Object>>& found) {
+void forEachTagged(World& world, std::string_view tag, std::vector<Handle<Object>>& found,
+                   const std::function<void(MeshRenderer&)>& paint) {
     found.clear();
     for (Object* o : world.findAllWithTag(tag)) {
         found.emplace_back(*o);
-        auto* r = o->getComponent<MeshRenderer>();
-        if (!r)
-            continue;
-        if (r->materials.empty())
-            r->materials.push_back(paint);
-        else
-            r->materials.front() = paint;
+        if (auto* r = o->getComponent<MeshRenderer>())
+            paint(*r);
     }
+}
+
+void paintTagged(World& world, std::string_view tag, const std::shared_ptr<Material>& paint,
+                 std::vector<Handle<Object>>& found) {
+    forEachTagged(world, tag, found, [&](MeshRenderer& r) {
+        if (r.materials.empty())
+            r.materials.push_back(paint);
+        else
+            r.materials.front() = paint;
+    });
 }
 
 void paintSlots(World& world, std::string_view name, int slots, const std::shared_ptr<Material>& paint) {
@@ -57,9 +62,8 @@ void paintSlots(World& world, std::string_view name, int slots, const std::share
 }
 
 void paintPanelledFairing(World& world, const std::shared_ptr<Material>& paint) {
-    paintSlots(world, "h2r tankki", 3, paint);
-    paintSlots(world, "h2r etukate", 4, paint);
-    paintSlots(world, "ksk ninj00", 5, paint);
+    for (const FairingPiece& piece : kPanelledFairingPieces)
+        paintSlots(world, piece.name, piece.slots, paint);
 }
 
 void showSticker(World& world, int sticker) {

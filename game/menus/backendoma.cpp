@@ -139,7 +139,8 @@ void backendoma::login(int board) {
 // The account is the device's, whatever label the chain keeps in `email`.
 void backendoma::logInThen(GameBackend& backend, const std::string& account,
                            std::function<void(backendoma&)> next) {
-    backend.setTitleId(titleid);
+    if (!titleid.empty())
+        backend.setTitleId(titleid);
     Handle<backendoma> self(this);
     backend.loginWithCustomId(
         account, true,

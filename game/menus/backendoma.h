@@ -36,8 +36,8 @@ public:
     std::string loading;
     /// Parent of the ranking rows: row k is child k, its text on the row's child 0.
     Handle<Object> rankingcontent;
-    /// The game's title at the backend.
-    std::string titleid = "kickstand";
+    /// The game's title at the backend; empty: the one the backend was installed with (a setting).
+    std::string titleid;
 
     /// The four boards: 1/4 mile, time attack, 1/8 mile, 1/4 mile with manual gears.
     void gotoleadernow() { gotoBoard(0); }

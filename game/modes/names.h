@@ -25,6 +25,11 @@ inline constexpr std::string_view kLapRecord = "lap record";
 inline constexpr std::string_view kPlayer = "Player";
 inline constexpr std::string_view kCoinsText = "coins";
 inline constexpr std::string_view kChallengePoint1 = "challengepoint1";
+/// Expert mode's toggle (under the object "expertmode" of the ride menu) and the on-screen gear-shift
+/// buttons it keeps.
+inline constexpr std::string_view kExpertMode = "expertmode";
+inline constexpr std::string_view kExpertToggle = "Toggle";
+inline constexpr std::string_view kGearButton = "gearbutton";
 /// The wheelie challenge's pointer, under "Main Camera".
 inline constexpr std::string_view kChallengeArrow = "challengearrow";
 

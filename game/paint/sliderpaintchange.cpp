@@ -25,9 +25,6 @@ using keys::Tuning;
 
 namespace {
 
-/// The bike whose special paint goes to its frame piece "chassis333" alone.
-constexpr int kFramedFairingBike = 8;
-
 constexpr Vec4 kSelectedTint{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 constexpr Vec4 kOtherTint{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr Vec3 kPopupPlace{0, -160, 0};

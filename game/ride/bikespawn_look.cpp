@@ -15,9 +15,6 @@ namespace ks {
 
 namespace {
 
-/// The models whose fairing has multi-material pieces.
-constexpr int kAtvWithChassis = 8;
-
 /// The holders that only switch their variant, in the order they are shown.
 constexpr std::pair<int, std::string_view> kPlainHolders[] = {
     {3, "parts3"}, {4, "parts4"}, {9, "putkenpaikka"}, {6, "chassisparent"}, {10, "nitronpaikka"},
@@ -118,7 +115,7 @@ void bikespawn::showChassisCarbon() {
 void bikespawn::showFairingCarbon() {
     if (!carbonAt(kFairingSlot))
         return;
-    if (moponumero == kAtvWithChassis) {
+    if (moponumero == kFramedFairingBike) {
         paintTagged("body", carbon());
         paintSlots(world(), "chassis", 5, carbon());
     } else if (moponumero == kPanelledFairingBike) {

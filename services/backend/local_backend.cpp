@@ -263,7 +263,8 @@ private:
     Statements statements_;
 };
 
-LocalBackend::LocalBackend(Config config) : config_(std::move(config)), delay_(config_.delayFrames) {
+LocalBackend::LocalBackend(Config config)
+    : config_(std::move(config)), delay_(config_.delayFrames), titleId_(config_.titleId) {
     setDelay(delay_);
 }
 

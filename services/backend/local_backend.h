@@ -20,6 +20,8 @@ public:
         std::filesystem::path file;
         /// Frames between a call and its answer (at least 1).
         int delayFrames = 3;
+        /// The game's title at the backend until the game sets one.
+        std::string titleId = "kickstand";
     };
     /// The calls, for failure injection.
     enum class Call {

@@ -38,6 +38,7 @@ store_page = "https://example.org/store?id=7"
 social_page = "http://example.org/social"
 [backend]
 title_id = "K5T"
+file = "/srv/shared/backend.db"
 )");
     EXPECT_EQ(s.windowWidth, 800);
     EXPECT_EQ(s.windowHeight, 600);
@@ -46,6 +47,7 @@ title_id = "K5T"
     EXPECT_EQ(s.storePage, "https://example.org/store?id=7");
     EXPECT_EQ(s.socialPage, "http://example.org/social");
     EXPECT_EQ(s.backendTitleId, "K5T");
+    EXPECT_EQ(s.backendFile, "/srv/shared/backend.db");
     EXPECT_EQ(log.count("settings:"), 1) << "only the line saying the file was read";
 }
 
@@ -89,6 +91,8 @@ TEST_F(SettingsFile, AMistakeIsAWarningAndOnlyThatKeyKeepsItsDefault) {
          [](const Settings& s, const Settings& d) { return s.socialPage == d.socialPage; }},
         {"[backend]\ntitle_id = \"\"", "backend.title_id must be 1 to 64 characters",
          [](const Settings& s, const Settings& d) { return s.backendTitleId == d.backendTitleId; }},
+        {"[backend]\nfile = \"backend.db\"", "backend.file is not an absolute path",
+         [](const Settings& s, const Settings& d) { return s.backendFile == d.backendFile; }},
         {"[window]\ndepth = 3", "unknown key window.depth is ignored",
          [](const Settings&, const Settings&) { return true; }},
         {"[moon]\nwidth = 3", "unknown section [moon] is ignored",

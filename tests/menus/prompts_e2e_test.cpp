@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 
 #include "tests/app/process.h"
@@ -64,17 +65,41 @@ TEST(PromptsEndToEnd, TheBackKeyQuitsFromTheGarage) {
     EXPECT_LT(run.document["time"].get<double>(), 1.0);
 }
 
-TEST(PromptsEndToEnd, TheSocialAndRatingButtonsOpenTheirPagesThroughTheOpener) {
+/// Pages of our own in settings.toml for the test's length, with quotes and ';' in them.
+struct OwnPages {
+    static constexpr const char* kStore = "https://store.test/kickstand;rate='5'";
+    static constexpr const char* kSocial = "https://social.test/k\"q\"&a=1|b";
+    explicit OwnPages(const fs::path& dir) {
+        if (const char* was = std::getenv("XDG_CONFIG_HOME"))
+            old = was;
+        fs::create_directories(dir / "config" / "kickstand");
+        std::ofstream(dir / "config" / "kickstand" / "settings.toml") << R"([web]
+store_page = "https://store.test/kickstand;rate='5'"
+social_page = "https://social.test/k\"q\"&a=1|b"
+)";
+        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    }
+    ~OwnPages() {
+        if (old)
+            setenv("XDG_CONFIG_HOME", old->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+    }
+    std::optional<std::string> old;
+};
+
+TEST(PromptsEndToEnd, TheSocialAndRatingButtonsOpenTheSetPagesThroughTheOpener) {
     fs::path dir = freshDir("prompts_pages");
     test::FakeOpener opener;
+    OwnPages pages(dir);
     std::ofstream(dir / "pages.txt")
         << "0.5 click socialbutton\n0.8 click socialclose\n1.1 click ratebutton\n";
     DumpedRun run = garageRun(dir, {"--set", "string:lastday=2000-01-01", "--set",
                                     "float:totalwheelies=50001", "--script", (dir / "pages.txt").string()});
     ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err.find("warn"), std::string::npos) << run.err;
     using Runs = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(opener.runs(2),
-              (Runs{{"https://kickstand.example.com/community"}, {"https://kickstand.example.com/rate"}}));
+    EXPECT_EQ(opener.runs(2), (Runs{{OwnPages::kSocial}, {OwnPages::kStore}}));
     EXPECT_EQ(run.savedInt("israted", 0), 1);
     EXPECT_EQ(run.count("ratemenu"), 0);
     EXPECT_EQ(run.count("socialmainos"), 0);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "tests/app/process.h"
 #include "tests/support/dumped_run.h"
@@ -17,10 +18,23 @@ namespace fs = std::filesystem;
 using test::DumpedRun;
 using test::freshDir;
 
-/// Points the runs at one backend file, as the README says, for the test's length.
+/// Points the runs at one backend file through settings.toml, for the test's length.
 struct SharedBackend {
-    explicit SharedBackend(const fs::path& file) { setenv("KICKSTAND_BACKEND_FILE", file.c_str(), 1); }
-    ~SharedBackend() { unsetenv("KICKSTAND_BACKEND_FILE"); }
+    explicit SharedBackend(const fs::path& dir) {
+        if (const char* was = std::getenv("XDG_CONFIG_HOME"))
+            old = was;
+        fs::create_directories(dir / "config" / "kickstand");
+        std::ofstream(dir / "config" / "kickstand" / "settings.toml")
+            << "[backend]\nfile = '" << (dir / "shared-backend.db").string() << "'\n";
+        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    }
+    ~SharedBackend() {
+        if (old)
+            setenv("XDG_CONFIG_HOME", old->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+    }
+    std::optional<std::string> old;
 };
 
 /// A returning player's garage run of `seconds` with `script`, on data folder `data`.
@@ -54,12 +68,14 @@ std::vector<std::string> rows(const DumpedRun& r) {
 
 TEST(RankingEndToEnd, TwoDevicesRankedOnOneBackendAndTheCoinsSavedAndRestored) {
     fs::path dir = freshDir("ranking");
-    SharedBackend shared(dir / "shared-backend.db");
+    SharedBackend shared(dir);
     const std::string board = "0.5 click rankingsbutton\n0.8 click boardbutton1\n";
     play(dir, "bob", board, {"string:myname=Bob", "float:besttime4=9.876"});
     DumpedRun alice = play(dir, "alice", board + "1.8 click rankingbutton\n2.4 click cloudsavebutton\n",
                            {"string:myname=Alice", "float:besttime4=12.345", "int:coins=4321"});
     EXPECT_EQ(rows(alice), (std::vector<std::string>{"1. Bob 9.876 S.", "2. Alice 12.345 S."}));
+    EXPECT_TRUE(fs::exists(dir / "shared-backend.db"));
+    EXPECT_FALSE(fs::exists(dir / "alice" / "backend.db")) << "the setting moved the backend";
     EXPECT_EQ(alice.text("mydailyscore"), "My time: 12.345 S.");
     EXPECT_NE(alice.err.find("Successfully updated user data"), std::string::npos) << alice.err;
 

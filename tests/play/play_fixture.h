@@ -22,6 +22,7 @@
 #include "engine/ui/text.h"
 #include "game/bike/camera/BikeCamera.h"
 #include "game/bike/drive/BikeControl.h"
+#include "tests/support/course_hazards.h"
 #include "tests/support/headless_game.h"
 
 namespace ks::test {
@@ -89,7 +90,8 @@ struct PlayRide : HeadlessGame {
     std::vector<std::string> failures;
 
     /// A fresh save with garage statistics (`speed` the stored top speed, `grip` high enough for no
-    /// wheelspin, a wheelie statistic that gives no lean assist) and bike `bike` chosen.
+    /// wheelspin, a wheelie statistic that gives no lean assist) and bike `bike` chosen; the course's
+    /// lava and obstacles lie on the road.
     PlayRide(int bike, unsigned seedValue, int speed = 100, int grip = 70, int wheelie = 20)
         : bikeIndex(bike), seed(seedValue) {
         PreferenceStore& p = world.prefs();
@@ -103,6 +105,7 @@ struct PlayRide : HeadlessGame {
         world.random().seed(seed);
         checks = &world.addSystem(std::make_unique<StepChecks>());
         world.loadSceneNow(content::kRideScene);
+        addCourseHazards(world);
         world.frame(0.0f); // the starts build the bike
         watchHull();
     }

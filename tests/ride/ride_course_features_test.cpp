@@ -27,6 +27,7 @@
 #include "game/bike/rider/BikeAnimation.h"
 #include "game/common/number_format.h"
 #include "game/common/rounding.h"
+#include "tests/support/course_hazards.h"
 #include "tests/support/headless_game.h"
 
 namespace ks {
@@ -58,7 +59,8 @@ constexpr int kStartCoins = 1000;
 constexpr float kPatience = 30.0f;
 
 /// The real ride scene with the statistics of a garage bike that grips and does not lean back on its
-/// own, so the rider's lean alone decides the wheelie; a fresh in-memory save with some coins.
+/// own, so the rider's lean alone decides the wheelie; a fresh in-memory save with some coins; the
+/// course's lava and obstacles laid on its road.
 struct Ride : test::HeadlessGame {
     Ride() {
         for (auto [key, value] :
@@ -67,6 +69,7 @@ struct Ride : test::HeadlessGame {
             world.prefs().setInt(key, value);
         world.random().seed(1);
         world.loadSceneNow(content::kRideScene);
+        test::addCourseHazards(world);
         counter = &world.create("step counter").addComponent<StepCounter>();
         world.frame(0.0f); // runs the starts, which build the bike
     }
@@ -132,8 +135,8 @@ TEST(RideCourseFeatures, RampLavaFinishAndGroundLieBeyondTheClearStart) {
         bool trigger;
         float fromX;
     };
-    for (Case c : {Case{"lava", true, content::kLavaAt}, Case{"maali", true, content::kFinishAt},
-                   Case{"este", false, content::kObstacleAt[0]}}) {
+    for (Case c : {Case{"lava", true, test::kLavaAt}, Case{"maali", true, content::kFinishAt},
+                   Case{"este", false, test::kObstacleAt[0]}}) {
         auto found = r.world.findAllWithTag(c.tag);
         ASSERT_FALSE(found.empty()) << c.tag;
         for (Object* o : found) {
@@ -180,12 +183,12 @@ TEST(RideCourseFeatures, WheeliePaysItsMetresIntoTheSaveWithAPopUp) {
 TEST(RideCourseFeatures, ObstacleThrowsTheRiderAndTheEndMenuComesOnThe201stStep) {
     Ride r;
     Object* rider = &r.world.require("Player");
-    r.placeBikeAt(content::kObstacleAt[0] - 40.0f);
+    r.placeBikeAt(test::kObstacleAt[0] - 40.0f);
     r.hold(Key::Right);
     ASSERT_TRUE(r.stepUntil([&] { return r.fallen(); })) << "bike at x " << r.bike().transform().position().x;
     int fellAt = r.counter->steps;
     float x = r.bike().transform().position().x;
-    EXPECT_NEAR(x, content::kObstacleAt[0], 3.0f) << "thrown by the obstacle, not on the way";
+    EXPECT_NEAR(x, test::kObstacleAt[0], 3.0f) << "thrown by the obstacle, not on the way";
     EXPECT_EQ(&r.world.require("Player69"), rider) << "the seated rider is put away";
     Object& loose = r.world.require("Player");
     EXPECT_NE(&loose, rider);
@@ -205,15 +208,15 @@ TEST(RideCourseFeatures, LavaThrowsARiderWithBothWheelsDown) {
     };
     for (Case c : {Case{false, true}, Case{true, false}}) {
         Ride r;
-        r.placeBikeAt(content::kLavaAt - 30.0f);
+        r.placeBikeAt(test::kLavaAt - 30.0f);
         if (c.wheelie)
             ASSERT_TRUE(r.startWheelie());
         else
             r.hold(Key::Right);
-        float beyond = content::kLavaAt + content::kLavaLength + 5.0f;
+        float beyond = test::kLavaAt + test::kLavaLength + 5.0f;
         float lowestOverLava = 1e9f;
         ASSERT_TRUE(r.stepUntil([&] {
-            if (r.bike().transform().position().x > content::kLavaAt - 1.0f)
+            if (r.bike().transform().position().x > test::kLavaAt - 1.0f)
                 lowestOverLava = std::min(lowestOverLava, r.bike().Wheelie);
             return r.fallen() || r.bike().transform().position().x > beyond;
         }));
@@ -223,7 +226,7 @@ TEST(RideCourseFeatures, LavaThrowsARiderWithBothWheelsDown) {
         EXPECT_EQ(r.fallen(), c.falls) << "wheelie " << c.wheelie;
         if (c.falls) {
             float x = r.bike().transform().position().x;
-            EXPECT_TRUE(x > content::kLavaAt - 2.0f && x < content::kLavaAt + content::kLavaLength) << x;
+            EXPECT_TRUE(x > test::kLavaAt - 2.0f && x < test::kLavaAt + test::kLavaLength) << x;
             EXPECT_EQ(r.world.require("current wheelie").requireComponent<Text>().text, "Wheelie to the end");
         }
     }

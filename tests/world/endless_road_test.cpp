@@ -127,5 +127,18 @@ TEST(EndlessRoad, HalfAnHourOfRidingLeavesTheObjectCountBounded) {
     EXPECT_TRUE(under);
 }
 
+TEST(EndlessRoad, TheStartGantryStaysOverTheStartWhileTheRoadMovesOn) {
+    test::FreeRide ride;
+    Object& gantry = ride.world.require("startgantry");
+    ride.world.require("mopo").transform().setPosition(Vec3(900.0f, 0.9f, 0.0f));
+    ride.world.advance(2.0f);
+    Vec3 at = gantry.transform().position();
+    EXPECT_NEAR(glm::length(at - Vec3(0, 1, 0)), 0.0f, 1e-3f);
+    Vec3 e = gantry.transform().eulerAngles();
+    EXPECT_NEAR(e.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(e.z, 0.0f, 1e-3f);
+    EXPECT_LT(std::min(e.y, 360.0f - e.y), 1.0f) << "upright, its beam across the road";
+}
+
 } // namespace
 } // namespace ks

@@ -13,8 +13,8 @@ namespace n = world::names;
 TEST(WorldNames, EveryNameResolvesInTheFreeRide) {
     test::FreeRide ride;
     World& w = ride.world;
-    for (std::string_view object :
-         {n::kBike, n::kRider, n::kHelmet, n::kCanvas, n::kSoundBoard, n::kCarPlace, n::kPigPlace})
+    for (std::string_view object : {n::kBike, n::kRider, n::kHelmet, n::kCanvas, n::kSoundBoard, n::kCarPlace,
+                                    n::kPigPlace, n::kBottom, n::kBottom2, n::kPassenger, n::kRearWheel})
         EXPECT_NE(w.find(object), nullptr) << object;
     Component* drive = w.require(n::kBike).componentNamed(n::kBikeControl);
     ASSERT_NE(drive, nullptr);

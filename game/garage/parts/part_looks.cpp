@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/common/paint_steps.h"
 #include "game/common/part_slots.h"
 #include "game/garage/names.h"
 
@@ -11,10 +12,8 @@ namespace ks {
 
 namespace {
 
-/// The models with a second front-rim piece, a five-part frame and multi-part fairings.
+/// The models with a second front-rim piece.
 constexpr int kTwinRims[] = {4, 8};
-constexpr int kFramedFairing = 8;
-constexpr int kPanelledFairing = 15;
 
 std::string holderOf(int slot) {
     return "parts" + std::to_string(slot);
@@ -56,11 +55,7 @@ struct Look {
     }
     void onTagged(World& w, std::string_view tag, const std::shared_ptr<Material>& plain,
                   std::vector<Handle<Object>>& tagged) const {
-        tagged.clear();
-        for (Object* o : w.findAllWithTag(tag)) {
-            tagged.emplace_back(*o);
-            on(*o, plain);
-        }
+        forEachTagged(w, tag, tagged, [&](MeshRenderer& r) { on(r, plain); });
     }
 };
 
@@ -89,15 +84,13 @@ void rearRim(World& w, int bike, const Look& look) {
 }
 
 void fairings(World& w, int bike, const Look& look, std::vector<Handle<Object>>& tagged) {
-    if (bike == kFramedFairing) {
+    if (bike == kFramedFairingBike) {
         look.on(w.require("chassis333"), look.m.body, 5);
         return;
     }
-    if (bike == kPanelledFairing) {
-        look.on(w.require("h2r tankki"), look.m.body, 3);
-        look.on(w.require("h2r etukate"), look.m.body, 4);
-        look.on(w.require("ksk ninj00"), look.m.body, 5);
-    }
+    if (bike == kPanelledFairingBike)
+        for (const FairingPiece& piece : kPanelledFairingPieces)
+            look.on(w.require(piece.name), look.m.body, piece.slots);
     look.onTagged(w, "body1", look.m.body, tagged);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "engine/render/mesh_renderer.h"
+#include "game/common/paint_steps.h"
 #include "game/common/ranges.h"
 #include "game/modes/drag/enemyspawn.h"
 
@@ -51,11 +51,7 @@ Routine enemyspawn::paintStage() {
     int k = tableAt(color, challengenumber);
     const std::shared_ptr<Material>& paint =
         specialpaint[static_cast<size_t>(k >= 1 && k < kSpecialPaints ? k - 1 : kSpecialPaints - 1)];
-    respawns.clear();
-    for (Object* piece : world().findAllWithTag("vastusbody")) {
-        respawns.emplace_back(piece);
-        piece->requireComponent<MeshRenderer>().setMaterial(paint);
-    }
+    paintTagged(world(), "vastusbody", paint, respawns);
     tuunaagarages2();
 }
 

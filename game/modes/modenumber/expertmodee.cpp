@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/toggle.h"
 #include "game/common/ranges.h"
+#include "game/modes/names.h"
 
 namespace ks {
 
@@ -26,17 +27,17 @@ void expertmodee::start() {
     PreferenceStore& prefs = world().prefs();
     paalla = prefs.getInt("expertmode");
     if (paalla == 1) {
-        world().require("Toggle").requireComponent<Toggle>().isOn = true;
+        world().require(modes::names::kExpertToggle).requireComponent<Toggle>().isOn = true;
         if (!withoutGearButton(prefs.getInt("mopo")))
             return;
     }
-    world().destroy(world().require("gearbutton"));
+    world().destroy(world().require(modes::names::kGearButton));
 }
 
 void expertmodee::click() {
     if (ready != 1)
         return;
-    bool on = world().require("Toggle").requireComponent<Toggle>().isOn;
+    bool on = world().require(modes::names::kExpertToggle).requireComponent<Toggle>().isOn;
     world().prefs().setInt("expertmode", on ? 1 : 0);
     world().loadScene(kGarageScene);
 }

@@ -183,3 +183,69 @@ TEST(SqlitePreferences, DeletedKeysLeaveTheFileAtCommitWhateverTheirHistory) {
     auto store = openStore(dir / "save.db");
     EXPECT_EQ(store->entries(), (std::map<std::string, PrefValue>{{"6positionx0", 1.5f}, {"coins", 10}}));
 }
+
+TEST(SqlitePreferences, ChangesAfterAFailedCommitLandWithTheRetry) {
+    TempDir dir;
+    std::map<std::string, PrefValue> unchanged;
+    {
+        auto store = openStore(dir / "save.db");
+        store->setInt("gone", 1);
+        store->setInt("kept", 1);
+        // Enough keys that stay as they are for the commits below to write only the changes.
+        for (int i = 0; i < 10; ++i) {
+            store->setInt("filler" + std::to_string(i), i);
+            unchanged.emplace("filler" + std::to_string(i), i);
+        }
+        store->commit();
+        RawDb other(dir / "save.db");
+        ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+        // Out of key order, so the waiting list is reordered by the failed try.
+        store->setInt("b", 1);
+        store->setInt("a", 1);
+        store->deleteKey("gone");
+        store->commit();
+        ASSERT_TRUE(store->commitFailing());
+        // Changes to keys still waiting from the failed try, and a key deleted and written again.
+        store->deleteKey("a");
+        store->setInt("b", 2);
+        store->setInt("c", 3);
+        store->deleteKey("kept");
+        store->setInt("kept", 4);
+        ASSERT_TRUE(other.exec("COMMIT"));
+        store->commit();
+        EXPECT_FALSE(store->commitFailing());
+        EXPECT_EQ(store->pendingWrites(), 0u);
+    }
+    auto store = openStore(dir / "save.db");
+    unchanged.insert({{"b", 2}, {"c", 3}, {"kept", 4}});
+    EXPECT_EQ(store->entries(), unchanged);
+}
+
+TEST(SqlitePreferences, CommitsOfThousandsOfKeysWriteEachOnceWithItsLastValue) {
+    // Counts around the size of the writes' batches, keys sharing long beginnings and differing past
+    // their 16th byte, keys written twice in the frame; then a third of them changed, so the commit
+    // writes the changes alone.
+    auto key = [](int i) { return "6positionxsample" + std::to_string(i); };
+    auto expected = [](int i, int round) {
+        return static_cast<float>(i % 3 == 0 ? i + round : i % 2 ? 1 : i);
+    };
+    for (int count : {1, 99, 100, 101, 250, 6001}) {
+        TempDir dir;
+        for (int round = 0; round < 2; ++round) {
+            {
+                auto store = openStore(dir / "save.db");
+                for (int i = 0; i < count; ++i)
+                    if (round == 0 || i % 3 == 0)
+                        store->setFloat(key(i), 1.0f);
+                for (int i = 0; i < count; ++i)
+                    if (round == 0 ? i % 2 == 0 || i % 3 == 0 : i % 3 == 0)
+                        store->setFloat(key(i), expected(i, round));
+                store->commit();
+            }
+            auto store = openStore(dir / "save.db");
+            ASSERT_EQ(store->entries().size(), static_cast<std::size_t>(count));
+            for (int i = 0; i < count; ++i)
+                ASSERT_EQ(store->getFloat(key(i)), expected(i, round)) << count << " " << i << " " << round;
+        }
+    }
+}
