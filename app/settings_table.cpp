@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/setting_key.h"
+#include "services/analytics/local_analytics.h"
 
 namespace ks::app {
 
@@ -62,7 +63,8 @@ const std::array kKeys = {
                "Height of the game window, in screen pixels"},
     SettingKey{"audio", "volume", NumberKey{&Settings::audioVolume, 1.0f, 0.0f, 1.0f},
                "Loudness of everything the game plays, 0 (silent) to 1"},
-    SettingKey{"analytics", "file", TextKey{&Settings::analyticsFile, "analytics.jsonl", plainFileName},
+    SettingKey{"analytics", "file",
+               TextKey{&Settings::analyticsFile, LocalAnalytics::kFileName, plainFileName},
                "File in the data folder that takes the analytics events, one JSON line each"},
     SettingKey{"web", "store_page",
                TextKey{&Settings::storePage, "https://kickstand.example.com/rate", webAddress},

@@ -11,6 +11,7 @@
 #include "engine/prefs/save_game.h"
 #include "engine/render/null_renderer.h"
 #include "engine/ui/ui_system.h"
+#include "services/analytics/local_analytics.h"
 #include "services/backend/local_backend.h"
 #include "services/identity/local_identity.h"
 #include "services/social/local_social.h"
@@ -36,6 +37,9 @@ void installServices(World& world, const Options& options) {
     backend.titleId = options.settings.backendTitleId;
     world.addSystem(std::make_unique<LocalBackend>(std::move(backend)));
     world.addSystem(std::make_unique<LocalSocial>(identity, LocalSocial::Config{}));
+    std::filesystem::path events =
+        options.dataDir.empty() ? std::filesystem::path() : options.dataDir / options.settings.analyticsFile;
+    world.addSystem(std::make_unique<LocalAnalytics>(LocalAnalytics::Config{events}));
     // The game's pages open in the desktop's browser.
     LocalWebPages::Config pages;
     pages.addresses = {options.settings.storePage, options.settings.socialPage};

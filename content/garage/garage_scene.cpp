@@ -9,6 +9,7 @@
 #include "content/garage/ladder_window.h"
 #include "content/garage/league_window.h"
 #include "content/menus/achievements_list.h"
+#include "content/menus/event_tracking.h"
 #include "content/menus/garage_prompts.h"
 #include "content/menus/ranking_window.h"
 #include "content/paint/paint_menu.h"
@@ -84,6 +85,8 @@ void buildGarage(World& world, const BikePaint& paint, GarageSounds& sounds) {
     spawner.coinprefab = "coinprefab";
     spawner.coinprefab2 = "coinprefab2";
     buildAchievementsList(world);
+    addRewardPopup(world);
+    addEventTracker(world, kGarageEventControls);
     // Last: the showroom's start reads what the other start hooks have set up.
     showroom(room.renderplace, room.camerapivot, room.camera, canvas.coins);
 }

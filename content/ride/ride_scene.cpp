@@ -3,6 +3,7 @@
 #include "content/bike/bike_model.h"
 #include "content/common/shape.h"
 #include "content/content.h"
+#include "content/menus/event_tracking.h"
 #include "content/modes/drag/drag_heat.h"
 #include "content/modes/mode_courses.h"
 #include "content/modes/pickers/ride_pickers.h"
@@ -132,6 +133,7 @@ void buildRide(World& world, RideAssets& assets) {
     addRideTown(world);
     addModeCourse(world);
     addRidePickers(world);
+    addEventTracker(world, kRideEventControls);
 }
 
 } // namespace

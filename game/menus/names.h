@@ -7,6 +7,9 @@
 
 namespace ks::menus {
 
+/// The scenes' analytics reporter, which the menus' controls call.
+inline constexpr std::string_view kEventTracker = "eventtracker";
+
 // Objects of other folders.
 inline constexpr std::string_view kBike = "mopo";
 inline constexpr std::string_view kSoundBoard = "sound1";
