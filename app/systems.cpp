@@ -14,6 +14,7 @@
 #include "services/analytics/local_analytics.h"
 #include "services/backend/local_backend.h"
 #include "services/identity/local_identity.h"
+#include "services/rewarded_video/local_rewarded_video.h"
 #include "services/social/local_social.h"
 #include "services/web_pages/local_web_pages.h"
 
@@ -40,6 +41,7 @@ void installServices(World& world, const Options& options) {
     std::filesystem::path events =
         options.dataDir.empty() ? std::filesystem::path() : options.dataDir / options.settings.analyticsFile;
     world.addSystem(std::make_unique<LocalAnalytics>(LocalAnalytics::Config{events}));
+    world.addSystem(std::make_unique<LocalRewardedVideo>(world));
     // The game's pages open in the desktop's browser.
     LocalWebPages::Config pages;
     pages.addresses = {options.settings.storePage, options.settings.socialPage};

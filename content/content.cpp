@@ -5,6 +5,7 @@
 #include "content/bike/rider/rider_templates.h"
 #include "content/garage/garage_scene.h"
 #include "content/garage/league_window.h"
+#include "content/menus/video_overlay.h"
 #include "content/modes/drag/drag_templates.h"
 #include "content/modes/mode_courses.h"
 #include "content/ride/ride_scene.h"
@@ -25,6 +26,7 @@ void registerAll(World& world) {
     registerRiderTemplates(world);
     registerEffects(world);
     registerLeagueTemplates(world);
+    registerVideoOverlay(world);
 }
 
 } // namespace ks::content

@@ -12,6 +12,7 @@
 #include "content/menus/event_tracking.h"
 #include "content/menus/garage_prompts.h"
 #include "content/menus/ranking_window.h"
+#include "content/menus/video_offers.h"
 #include "content/paint/paint_menu.h"
 #include "content/ride/ride_spawner.h"
 #include "engine/audio/audio_source.h"
@@ -72,6 +73,7 @@ void showroom(Object& place, Object& pivot, Object& camera, Object& coins) {
 
 void buildGarage(World& world, const BikePaint& paint, GarageSounds& sounds) {
     GarageCanvas canvas = buildGarageCanvas(world, paint);
+    addGarageVideoOffers(world, canvas.canvas.transform());
     buildLeagueWindow(world);
     ShowroomRoom room = buildShowroomRoom(world);
     buildLadder(world, paint);

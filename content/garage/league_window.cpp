@@ -1,5 +1,6 @@
 #include "content/garage/league_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/common/sprites.h"
@@ -188,8 +189,11 @@ void buildLeagueWindow(World& world) {
                               "LEAGUE", 1, "showopti", kAccentOrange);
     open.requireComponent<showoptions2>().playerhelper1a = kHintTemplate;
     giveMenuLooks(world);
-    // Under the windows it opens.
-    open.transform().setSiblingIndex(world.require("levelwindow").transform().siblingIndex());
+    // Under the windows it opens and under the menus of the right side, which stand over it when open.
+    int under = world.require("levelwindow").transform().siblingIndex();
+    for (const char* menu : {"paintmenu", "partsmenu", "upgradeskehys", "statspohja"})
+        under = std::min(under, world.require(menu).transform().siblingIndex());
+    open.transform().setSiblingIndex(under);
 }
 
 void giveMenuLooks(World& world) {

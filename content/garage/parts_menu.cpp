@@ -24,9 +24,10 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kBottomRight{1, 0};
 constexpr Vec3 kHidden{9990, 150, 0};
-/// The parts menu stands where the other menus of the right side stand; the picker above it.
+/// The parts menu stands where the other menus of the right side stand; the picker is a row inside it,
+/// under the slot buttons, since the statistics box and its tabs fill the space above it.
 const UiPlace kMenuPlace{kBottomRight, Vec2(-250, 245), Vec2(480, 300)};
-const UiPlace kPickerPlace{kBottomRight, Vec2(-250, 432), Vec2(480, 64)};
+const UiPlace kPickerPlace{kBottomRight, Vec2(-250, 205), Vec2(480, 48)};
 constexpr int kColumns = 6;
 
 void setCaption(Object& button, int fontSize, Vec4 colour) {
@@ -55,7 +56,7 @@ void variantPicker(World& world, Transform& c) {
     for (int v = 1; v <= kVariantCount; ++v) {
         Object& b =
             garageButton(world, std::string(garage::kVariantButton) + std::to_string(v), picker.transform(),
-                         {Vec2(0, 0.5f), Vec2(52.0f + 94.0f * static_cast<float>(v - 1), 0), Vec2(84, 50)},
+                         {Vec2(0, 0.5f), Vec2(52.0f + 94.0f * static_cast<float>(v - 1), 0), Vec2(84, 44)},
                          std::to_string(v), UiCall{}, Vec4(1));
         setCaption(b, 26, Vec4(0.1f, 0.1f, 0.1f, 1));
         b.requireComponent<Image>().colour = picker::kYellow;
@@ -78,11 +79,11 @@ void addPartsMenus(World& world, Transform& c, const BikePaint& paint) {
     anchor(world, "menuparent", c, kMenuPlace);
     Object& p = hiddenPanel(world, "partsmenu", c, kMenuPlace, kHidden, "Parts");
     slotButtons(world, p.transform());
-    garageLabel(world, garage::kPartInfoText, p.transform(), {kCentre, Vec2(-60, -70), Vec2(330, 100)}, 17,
+    garageLabel(world, garage::kPartInfoText, p.transform(), {kCentre, Vec2(-70, -105), Vec2(320, 70)}, 17,
                 "");
     Object& buy = garageButton(world, garage::kPartsButton, p.transform(),
-                               {Vec2(1, 0), Vec2(-70, 48), Vec2(120, 56)}, "Buy", UiCall{}, kGoGreen);
-    garageLabel(world, "price", buy.transform(), {kCentre, Vec2(0, 40), Vec2(120, 24)}, 18, "0", kGold);
+                               {Vec2(1, 0), Vec2(-70, 40), Vec2(120, 50)}, "Buy", UiCall{}, kGoGreen);
+    garageLabel(world, "price", buy.transform(), {kCentre, Vec2(0, 36), Vec2(120, 22)}, 18, "0", kGold);
     auto& shop = buy.addComponent<saveparts>();
     shop.materials = {paint.rim1, paint.rim2, paint.chassis, paint.body,
                       paint.special[static_cast<std::size_t>(kCarbonPaint - 1)]};

@@ -104,9 +104,11 @@ void sideButtons(World& world, Transform& window, Object& backend) {
 
 void buildRankingWindow(World& world) {
     Transform& canvas = world.require("Canvas").transform();
-    // Under the player's name and coins, right of the league's back button; drawn under the window.
-    menuButton(world, "rankingsbutton", canvas, {Vec2(0, 1), Vec2(200, -160), Vec2(250, 50)}, "Leaderboards",
-               600, "showopti", kAccentOrange);
+    // Under the player's name and coins, right of the league's back button; drawn under the window it
+    // opens and under the league's window, which covers it.
+    Object& open = menuButton(world, "rankingsbutton", canvas, {Vec2(0, 1), Vec2(200, -160), Vec2(250, 50)},
+                              "Leaderboards", 600, "showopti", kAccentOrange);
+    open.transform().setSiblingIndex(world.require("levelwindow").transform().siblingIndex());
     Object& backend = world.create("backend");
     auto& b = backend.addComponent<backendoma>();
     b.loading = kLoadingIcon;

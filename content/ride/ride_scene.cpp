@@ -4,6 +4,7 @@
 #include "content/common/shape.h"
 #include "content/content.h"
 #include "content/menus/event_tracking.h"
+#include "content/menus/video_offers.h"
 #include "content/modes/drag/drag_heat.h"
 #include "content/modes/mode_courses.h"
 #include "content/modes/pickers/ride_pickers.h"
@@ -130,6 +131,7 @@ void buildRide(World& world, RideAssets& assets) {
     place(world, "spawnplace", nullptr, Vec3(0, restingHeight(bikeModels()[0]), 0));
     addBikeCamera(camera, gauges);
     addDragHeat(world, *assets.paint);
+    addDoubleCoinsOffer(world, world.require("gamemenu").transform());
     addRideTown(world);
     addModeCourse(world);
     addRidePickers(world);

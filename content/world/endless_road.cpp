@@ -16,6 +16,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/trigger_relay.h"
+#include "engine/physics2d/box_collider2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "game/world/names.h"
@@ -136,6 +137,10 @@ struct RoadBuilder {
               Vec3(mid, kRoadTop + 0.005f, 3.0f))
             .getComponent<MeshRenderer>()
             ->castShadows = false;
+        // The side-on plane's ground, which a loose tail light or passenger lands on, goes with its road.
+        Object& flat = place(world, "ground2d", &t, Vec3(mid, kRoadTop - 0.5f, 0));
+        flat.setTag("maa");
+        flat.addComponent<BoxCollider2D>().size = Vec2(kSegmentLength, 1.0f);
         Object& marker = place(world, "roadmarker", &t, Vec3(0, 0, kRoadNear - 1.0f));
         marker.addComponent<tarkastuspiste>().endlessauto = kEndlessCarTemplate;
         Object& scenery = place(world, "scenery", &t, Vec3(0));

@@ -35,8 +35,23 @@ inline constexpr std::string_view kIsWon = "iswon";
 inline constexpr std::string_view kUnlocked = "unlocked";
 inline constexpr std::string_view kCheck = "check";
 
+// The rewarded videos' objects and members: the double coins and the refill in the ride, the coin
+// video's balance and shower and the bonus bike's preview in the garage.
+inline constexpr std::string_view kDoubleCoinsText = "doublecoinstext";
+inline constexpr std::string_view kRider = "Player";
+/// The rider's name once the fall has put the ragdoll in its place.
+inline constexpr std::string_view kFallenRider = "Player69";
+inline constexpr std::string_view kRiderClass = "BikeAnimation";
+inline constexpr std::string_view kRewardCoins = "rewardcoins";
+inline constexpr std::string_view kRestart = "restart";
+inline constexpr std::string_view kRestartClass = "restart";
+inline constexpr std::string_view kSmallTank = "isoldnow";
+inline constexpr std::string_view kCoinCamera = "iapcamera2";
+inline constexpr std::string_view kCoinShower = "coinefektiparent";
+inline constexpr std::string_view kBonusPreviewText = "videobikepreviewtext";
+
 /// Objects of the ride scene the menus reach (the turbo's only on a bike that has one).
-inline constexpr std::string_view kRideObjects[] = {kBike, kSoundBoard, kSpawner};
+inline constexpr std::string_view kRideObjects[] = {kBike, kSoundBoard, kSpawner, kDoubleCoinsText, kRestart};
 
 /// Members of other folders' components the ride's menus reach by name.
 inline constexpr NamedMember kFieldsUsed[] = {
@@ -46,6 +61,8 @@ inline constexpr NamedMember kFieldsUsed[] = {
     {kBike, kDriveClass, kWasPaused},
     {kBike, kDriveClass, kAccelForward},
     {kTurboSound, kTurboClass, kReady},
+    {kRider, kRiderClass, kRewardCoins},
+    {kRestart, kRestartClass, kSmallTank},
 };
 inline constexpr NamedMember kMethodsUsed[] = {{kSpawner, kSpawnerClass, kShowLoading}};
 
@@ -82,8 +99,9 @@ inline constexpr std::string_view kFillStandings = "taytalistanormaalisti";
 inline constexpr std::string_view kCloseLeague = "closeee";
 
 /// Objects of the garage scene the garage menus reach (the league's comes and goes with the league).
-inline constexpr std::string_view kGarageObjects[] = {kShownBike,  kTurntable, kPartsButton, kSellPanel,
-                                                      kSoundBoard, kSpawner,   kCoins};
+inline constexpr std::string_view kGarageObjects[] = {
+    kShownBike, kTurntable, kPartsButton, kSellPanel,  kSoundBoard,
+    kSpawner,   kCoins,     kCoinCamera,  kCoinShower, kBonusPreviewText};
 
 /// Members of other folders' components in the garage the garage menus reach by name.
 inline constexpr NamedMember kGarageFieldsUsed[] = {

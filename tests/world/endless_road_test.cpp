@@ -7,6 +7,7 @@
 #include "content/data/world_road.h"
 #include "engine/nav/nav_mesh_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics2d/box_collider2d.h"
 #include "game/world/police/policecar.h"
 #include "game/world/props/randomjutut.h"
 #include "game/world/props/tarkastuspiste.h"
@@ -31,6 +32,13 @@ TEST(EndlessRoad, SegmentsLieEndToEndOverTheLoopUnderTheBikesLane) {
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->endlessauto, "endlesscar");
         EXPECT_NEAR(marker->position().x, p.x, 1e-3f) << "the marker stands at its segment's start";
+        Transform* flat = s->transform().find("ground2d");
+        ASSERT_NE(flat, nullptr) << "the 2D ground goes with its segment";
+        EXPECT_EQ(flat->object().tag(), "maa");
+        auto& box = flat->object().requireComponent<BoxCollider2D>();
+        EXPECT_FLOAT_EQ(box.size.x, content::kSegmentLength);
+        EXPECT_NEAR(flat->position().x - 0.5f * box.size.x, p.x, 1e-2f) << "along the whole segment";
+        EXPECT_NEAR(flat->position().y + 0.5f * box.size.y, 0.0f, 0.02f) << "its top at the road";
         starts.push_back(p.x);
     }
     std::sort(starts.begin(), starts.end());

@@ -5,8 +5,8 @@
 
 namespace ks::content {
 
-/// Bonus coins the double-coins video adds to a run's coins.
-inline constexpr int kDoubleCoinsBonus = 500;
+/// Bonus coins the double-coins video adds to the balance: what its caption promises.
+inline constexpr int kDoubleCoinsBonus = 20000;
 
 /// Gives `player` (the rider on `bike`'s body) its crash sound and the rider component: it follows
 /// the body every frame and ends the run as a plain crash.

@@ -9,6 +9,7 @@
 #include "content/data/clip_recipe.h"
 #include "content/data/colours.h"
 #include "content/data/drag_riders.h"
+#include "content/menus/video_offers.h"
 #include "content/modes/drag/opponent_tables.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
@@ -282,7 +283,8 @@ const Vec4 kDangerRed{0.7f, 0.12f, 0.1f, 0.95f};
 // buttons at the restart's `gasposition`.
 void addFuelControls(World& world, Transform& menu, restart& r) {
     Image& window = panel(world, "refillwindow", menu, kCentre, kFuelAt, Vec2(440, 110));
-    uiLabel(world, "refilltext", window.transform(), kCentre, Vec2(0, 32), Vec2(420, 36), 22, "Fuel tank");
+    uiLabel(world, "refilltext", window.transform(), kCentre, Vec2(-105, 32), Vec2(200, 36), 22, "Fuel tank");
+    addRefillVideoOffer(world, window.transform());
     button(world, "fillbutton", window.transform(), Vec2(-105, -20), Vec2(200, 56), "Fill up",
            {UiCall::onNamed("restart", "fill5")});
     // A small tank fills to half; chosen before the fill.
