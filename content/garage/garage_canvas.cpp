@@ -174,10 +174,10 @@ void tabs(World& world, Transform& c) {
     Object& race = hiddenPanel(world, "racepohja", c, kTabPlace, kH1, "Race");
     // Child 0: the race tab's picture, shown when the tab opens.
     Object& picture = garagePanel(world, "racepicture", race.transform(),
-                                  {kCentre, Vec2(0, 60), Vec2(300, 110)}, Vec4(0.15f, 0.35f, 0.6f, 1));
+                                  {kCentre, Vec2(0, 50), Vec2(300, 100)}, Vec4(0.15f, 0.35f, 0.6f, 1));
     picture.transform().setSiblingIndex(0);
     picture.setActive(false);
-    garageLabel(world, "racepicturetext", picture.transform(), {kCentre, Vec2(0), Vec2(300, 110)}, 22,
+    garageLabel(world, "racepicturetext", picture.transform(), {kCentre, Vec2(0), Vec2(300, 100)}, 22,
                 "Ride on the road you\nchose last, or take on\nthe daily event");
     menuButton(world, garage::kDailyEventButton, race.transform(),
                {Vec2(0.5f, 0), Vec2(-80, 100), Vec2(150, 54)}, "Daily event", 13, "showopti", kGarageButton);
