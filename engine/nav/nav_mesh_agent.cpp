@@ -54,7 +54,13 @@ NavMeshAgent::~NavMeshAgent() = default;
 
 bool NavMeshAgent::isOnNavMesh() const {
     auto* nav = world().system<NavMeshWorld>();
-    return nav && nav->detour() && corridor_->placed && corridor_->generation == nav->generation();
+    if (!nav || !nav->detour())
+        return false;
+    if (corridor_->placed && corridor_->generation == nav->generation())
+        return true;
+    // An agent without a destination does not place itself: where it stands answers.
+    Vec3 feet = transform().position() - Vec3(0.0f, baseOffset, 0.0f);
+    return !hasDestination_ && nav->nearestPoint(feet).has_value();
 }
 
 bool NavMeshAgent::place() {
@@ -167,6 +173,12 @@ void NavMeshAgent::onDisable() {
 }
 
 void NavMeshAgent::update() {
+    // Standing still needs no mesh: the agent takes its place when it is given a destination, so the mesh
+    // of a scene whose agents never set out is never built.
+    if (!hasDestination_) {
+        velocity_ = Vec3(0.0f);
+        return;
+    }
     if (!place())
         return;
     float dt = world().deltaTime();

@@ -60,13 +60,22 @@ NavMeshWorld::NavMeshWorld(NavBuildSettings settings) : settings_(settings) {}
 NavMeshWorld::~NavMeshWorld() = default;
 
 void NavMeshWorld::rebuild(World& world) {
-    NavGeometry geometry;
+    auto geometry = std::make_unique<NavGeometry>();
     for (NavMeshSurface* s : world.findAllOfType<NavMeshSurface>())
         if (s->enabled())
-            gather(*s, geometry);
-    detour_ = buildDetour(geometry, settings_);
+            gather(*s, *geometry);
+    due_ = std::move(geometry);
+    detour_.reset();
     ++generation_;
     stale_ = false;
+}
+
+NavMeshWorld::Detour* NavMeshWorld::detour() const {
+    if (due_) {
+        detour_ = buildDetour(*due_, settings_);
+        due_.reset();
+    }
+    return detour_.get();
 }
 
 void NavMeshWorld::beginFrame(World& world) {
@@ -75,42 +84,44 @@ void NavMeshWorld::beginFrame(World& world) {
 }
 
 bool NavMeshWorld::ready() const {
-    return detour_ != nullptr;
+    return detour() != nullptr;
 }
 
 std::optional<Vec3> NavMeshWorld::nearestPoint(Vec3 point) const {
-    if (!detour_ || !finite(point))
+    Detour* d = detour();
+    if (!d || !finite(point))
         return std::nullopt;
     float p[3] = {point.x, point.y, point.z};
     float onMesh[3];
-    if (!detour_->nearest(p, onMesh))
+    if (!d->nearest(p, onMesh))
         return std::nullopt;
     return Vec3(onMesh[0], onMesh[1], onMesh[2]);
 }
 
 NavPath NavMeshWorld::findPath(Vec3 from, Vec3 to) const {
     NavPath path;
-    if (!detour_ || !finite(from) || !finite(to))
+    Detour* d = detour();
+    if (!d || !finite(from) || !finite(to))
         return path;
     float a[3] = {from.x, from.y, from.z};
     float b[3] = {to.x, to.y, to.z};
     float start[3], end[3];
-    dtPolyRef startRef = detour_->nearest(a, start);
-    dtPolyRef endRef = detour_->nearest(b, end);
+    dtPolyRef startRef = d->nearest(a, start);
+    dtPolyRef endRef = d->nearest(b, end);
     if (!startRef || !endRef)
         return path;
     dtPolyRef polys[kMaxPathPolys];
     int polyCount = 0;
-    dtStatus status = detour_->query->findPath(startRef, endRef, start, end, &detour_->filter, polys,
-                                               &polyCount, kMaxPathPolys);
+    dtStatus status =
+        d->query->findPath(startRef, endRef, start, end, &d->filter, polys, &polyCount, kMaxPathPolys);
     if (dtStatusFailed(status) || polyCount == 0)
         return path;
     if (polys[polyCount - 1] != endRef)
-        detour_->query->closestPointOnPoly(polys[polyCount - 1], end, end, nullptr);
+        d->query->closestPointOnPoly(polys[polyCount - 1], end, end, nullptr);
     float corners[kMaxPathPolys * 3];
     int cornerCount = 0;
-    detour_->query->findStraightPath(start, end, polys, polyCount, corners, nullptr, nullptr, &cornerCount,
-                                     kMaxPathPolys);
+    d->query->findStraightPath(start, end, polys, polyCount, corners, nullptr, nullptr, &cornerCount,
+                               kMaxPathPolys);
     for (int i = 0; i < cornerCount; ++i)
         path.corners.emplace_back(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
     path.complete = polys[polyCount - 1] == endRef && !dtStatusDetail(status, DT_PARTIAL_RESULT);
@@ -122,6 +133,7 @@ void NavMeshWorld::sceneLoaded(World& world) {
 }
 
 void NavMeshWorld::sceneUnloaded(World&) {
+    due_.reset();
     detour_.reset();
     stale_ = false;
     ++generation_;

@@ -1,6 +1,8 @@
 #pragma once
 // NavMeshWorld: the navigation service. It builds one nav mesh from the scene's walkable surfaces and
-// answers path queries for the agents and for game code.
+// answers path queries for the agents and for game code. The surfaces are gathered when the scene loads
+// (or a surface comes or goes), but the mesh is built only when something first asks for it: a scene
+// whose agents never set out pays nothing for its roads.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "engine/core/system.h"
 
 namespace ks {
+
+struct NavGeometry;
 
 /// How the nav mesh is built: the voxel grid and the size of the agents it is made for (metres, degrees).
 struct NavBuildSettings {
@@ -36,14 +40,15 @@ public:
     explicit NavMeshWorld(NavBuildSettings settings = {});
     ~NavMeshWorld() override;
 
-    /// Builds the mesh anew from the active NavMeshSurface components; agents re-place themselves.
+    /// Takes the active NavMeshSurface components as the mesh's ground from now on (the mesh itself is
+    /// built at the first query); agents re-place themselves.
     void rebuild(World& world);
     /// Asks for a rebuild at the start of the next frame: a surface came or went after the scene
     /// loaded (a template with its own road was placed or removed).
     void markStale() { stale_ = true; }
     /// Whether a rebuild is waiting for the next frame.
     bool stale() const { return stale_; }
-    /// Whether a mesh with at least one polygon exists.
+    /// Whether a mesh with at least one polygon exists (building it when it is due).
     bool ready() const;
     /// Counts the builds, so agents know when their place on the mesh is stale.
     int generation() const { return generation_; }
@@ -58,12 +63,14 @@ public:
     void sceneLoaded(World& world) override;
     void sceneUnloaded(World& world) override;
 
-    /// The Detour objects, for the agents (engine_nav only).
-    Detour* detour() const { return detour_.get(); }
+    /// The Detour objects, for the agents (engine_nav only); builds the mesh when it is due.
+    Detour* detour() const;
 
 private:
     NavBuildSettings settings_;
-    std::unique_ptr<Detour> detour_;
+    /// The ground gathered at the last rebuild while its mesh is not built yet.
+    mutable std::unique_ptr<NavGeometry> due_;
+    mutable std::unique_ptr<Detour> detour_;
     int generation_ = 0;
     bool stale_ = false;
 };

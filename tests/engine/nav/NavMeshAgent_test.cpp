@@ -118,3 +118,17 @@ TEST(NavMeshAgent, WithoutANavMeshItDoesNothing) {
     EXPECT_EQ(agent->transform().position(), Vec3(0.0f));
     EXPECT_FALSE(agent->isOnNavMesh());
 }
+
+TEST(NavMeshAgent, StandingWithoutADestinationItKnowsWhetherItIsOnTheMesh) {
+    Yard y;
+    y.run(0.5f);
+    EXPECT_TRUE(y.agent->isOnNavMesh());
+    EXPECT_EQ(y.at(), Vec3(-10.0f, 0.0f, 0.0f)) << "an idle agent stays put";
+    y.agent->transform().setPosition({300.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(y.agent->isOnNavMesh()) << "moved off the mesh by someone else";
+    y.agent->transform().setPosition({-10.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(y.agent->setDestination({10.0f, 0.0f, 0.0f}));
+    y.run(0.5f);
+    EXPECT_TRUE(y.agent->isOnNavMesh());
+    EXPECT_GT(y.at().x, -10.0f) << "it sets out once it has a destination";
+}

@@ -184,6 +184,39 @@ TEST(SqlitePreferences, DeletedKeysLeaveTheFileAtCommitWhateverTheirHistory) {
     EXPECT_EQ(store->entries(), (std::map<std::string, PrefValue>{{"6positionx0", 1.5f}, {"coins", 10}}));
 }
 
+TEST(SqlitePreferences, DeletesAmongPendingWritesKeepEveryOtherValue) {
+    // Deletes in the middle of keys written before and after them in the same frame, a key deleted
+    // twice over, and a deleted key written again: every other key keeps its own value.
+    TempDir dir;
+    std::map<std::string, PrefValue> expected;
+    {
+        auto store = openStore(dir / "save.db");
+        for (int i = 0; i < 20; ++i)
+            store->setInt("k" + std::to_string(i), i);
+        store->commit();
+        store->setInt("k19", 190);
+        store->setInt("k18", 180);
+        store->setInt("late", 7);
+        for (const char* gone : {"k0", "k5", "late", "k19", "k5"})
+            store->deleteKey(gone);
+        store->setInt("k0", 100);
+        store->setString("k7", "seven");
+        for (int i = 1; i < 19; ++i)
+            if (i != 5)
+                expected["k" + std::to_string(i)] = i;
+        expected["k0"] = 100;
+        expected["k18"] = 180;
+        expected["k7"] = std::string("seven");
+        EXPECT_EQ(store->entries(), expected);
+        EXPECT_FALSE(store->hasKey("k19"));
+        EXPECT_EQ(store->getInt("k18"), 180);
+        EXPECT_EQ(store->getString("k7"), "seven");
+        store->commit();
+    }
+    auto store = openStore(dir / "save.db");
+    EXPECT_EQ(store->entries(), expected);
+}
+
 TEST(SqlitePreferences, ChangesAfterAFailedCommitLandWithTheRetry) {
     TempDir dir;
     std::map<std::string, PrefValue> unchanged;
