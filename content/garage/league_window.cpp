@@ -219,8 +219,8 @@ void registerLeagueTemplates(World& world) {
     });
     world.registerTemplate(kHintTemplate, [](World& w) -> Object& {
         Object& hint = w.create("leaguehint");
-        // Over the foot of the league window, clear of its columns.
-        RectTransform::ensure(hint).place(Vec2(0.5f, 0.05f), Vec2(0.5f, 0.05f), kCentre, Vec2(760, 70));
+        // Over the foot of the league window, clear of its columns and its Standings button.
+        RectTransform::ensure(hint).place(Vec2(0.5f, 0.05f), Vec2(0.5f, 0.05f), kCentre, Vec2(740, 70));
         hint.addComponent<Image>().colour = Vec4(0.1f, 0.3f, 0.12f, 0.95f);
         garageLabel(w, "hinttext", hint.transform(), {kCentre, Vec2(-30, 0), Vec2(620, 80)}, 22,
                     "Your first league day! Join the Noob series, or you will be seated there.");

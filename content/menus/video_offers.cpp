@@ -1,5 +1,6 @@
 #include "content/menus/video_offers.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/common/sprites.h"
@@ -55,9 +56,16 @@ void addGarageVideoOffers(World& world, Transform& canvas) {
     // The placing leaves it where it is while the offer is not due, so it starts out of sight.
     coins.transform().setPosition(AdsRewardedButton::kOffScreen);
     // Above where the paint menu's colour sliders open, under the leaderboards button.
-    offerButton(world, canvas, kBottomLeft, Vec2(150, 330), Vec2(270, 100),
-                {"videobikebutton", "videobikepreviewtext", "Bonus bike\nWatch videos\nto unlock", 22,
-                 kVideoPurple, kBonusBikeZone, "playbonusvideo"});
+    AdsRewardedButton& bike =
+        offerButton(world, canvas, kBottomLeft, Vec2(150, 330), Vec2(270, 100),
+                    {"videobikebutton", "videobikepreviewtext", "Bonus bike\nWatch videos\nto unlock", 22,
+                     kVideoPurple, kBonusBikeZone, "playbonusvideo"});
+    // Both offers are drawn under the garage's windows, which cover them when open.
+    int under = world.require("mystatswindow").transform().siblingIndex();
+    for (const char* window : {"levelwindow", "levelmenu", "fullseriesmenu"})
+        under = std::min(under, world.require(window).transform().siblingIndex());
+    for (Transform* offer : {&bike.transform(), &coins.transform()})
+        offer->setSiblingIndex(under);
 }
 
 void addDoubleCoinsOffer(World& world, Transform& menu) {
