@@ -20,6 +20,11 @@ struct Settings {
     std::string backendTitleId;
     /// Empty: backend.db in the data folder.
     std::string backendFile;
+    bool videoReady{};
+    bool videoFail{};
+    bool videoSkip{};
+    float videoSeconds{};
+    int videoAnswerFrames{};
 };
 
 /// Reads `file` over the defaults. A missing file is no fault; a file that does not parse, an unknown

@@ -76,6 +76,16 @@ const std::array kKeys = {
                "The game's title identifier at the game backend"},
     SettingKey{"backend", "file", TextKey{&Settings::backendFile, "", backendPath},
                "The local game backend's file, an absolute path; empty: backend.db in the data folder"},
+    SettingKey{"rewarded_video", "ready", FlagKey{&Settings::videoReady, true},
+               "Whether the video service has a video to show"},
+    SettingKey{"rewarded_video", "fail", FlagKey{&Settings::videoFail, false},
+               "Every video fails to show, as when the service cannot reach its videos"},
+    SettingKey{"rewarded_video", "skip", FlagKey{&Settings::videoSkip, false},
+               "The viewer skips every video a second into it"},
+    SettingKey{"rewarded_video", "seconds", NumberKey{&Settings::videoSeconds, 5.0f, 0.5f, 60.0f},
+               "Length of a video, in seconds"},
+    SettingKey{"rewarded_video", "answer_frames", WholeKey{&Settings::videoAnswerFrames, 2, 1, 600},
+               "Frames from a video's end to the game hearing how it ended"},
 };
 
 } // namespace

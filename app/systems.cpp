@@ -41,7 +41,13 @@ void installServices(World& world, const Options& options) {
     std::filesystem::path events =
         options.dataDir.empty() ? std::filesystem::path() : options.dataDir / options.settings.analyticsFile;
     world.addSystem(std::make_unique<LocalAnalytics>(LocalAnalytics::Config{events}));
-    world.addSystem(std::make_unique<LocalRewardedVideo>(world));
+    LocalRewardedVideo::Config video;
+    video.ready = options.settings.videoReady;
+    video.fail = options.settings.videoFail;
+    video.skip = options.settings.videoSkip;
+    video.seconds = options.settings.videoSeconds;
+    video.answerDelayFrames = options.settings.videoAnswerFrames;
+    world.addSystem(std::make_unique<LocalRewardedVideo>(world, video));
     // The game's pages open in the desktop's browser.
     LocalWebPages::Config pages;
     pages.addresses = {options.settings.storePage, options.settings.socialPage};

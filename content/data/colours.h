@@ -33,5 +33,7 @@ inline constexpr Vec4 kGold{1.0f, 0.82f, 0.2f, 1.0f};
 
 /// Behind the drag heat's name boards and its result board.
 inline constexpr Vec4 kHeatPanel{0.05f, 0.05f, 0.08f, 0.8f};
+/// The ride menu's buttons that erase the saved game.
+inline constexpr Vec4 kEraseRed{0.7f, 0.12f, 0.1f, 0.95f};
 
 } // namespace ks::content

@@ -32,7 +32,8 @@ inline constexpr EventControl kGarageEventControls[] = {
 
 /// The track buttons report "tracks" too: the scene builder binds every control carrying a track choice.
 inline constexpr EventControl kRideEventControls[] = {
-    {"graphicsbutton", "shadows"},       {"restartbutton", "restart"},       {"restartbutton2", "restart"},
+    {"graphicsbutton", "shadows"},       {"restartbutton", "restart"},
+    {"restartbutton2", "restart"},       {"doublecoinsbutton", "doublecoins"},
     {"driftlevelpickerstart", "tracks"}, {"lavalevelpickerstart", "tracks"},
 };
 

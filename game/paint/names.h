@@ -28,14 +28,17 @@ inline constexpr std::string_view kSoundBoardClass = "sound1";
 inline constexpr std::string_view kButtonSound = "soitabuttonpush";
 inline constexpr std::string_view kSpraySound = "soitaspray";
 inline constexpr std::string_view kTurntableClass = "rendercamera";
+/// The bike index the turntable shows, and its flag that it turns the bike.
+inline constexpr std::string_view kTurntableBike = "mopo";
+inline constexpr std::string_view kTurntableWorking = "working";
 
 inline constexpr NamedMember kMethodsUsed[] = {
     {kSoundBoard, kSoundBoardClass, kButtonSound},
     {kSoundBoard, kSoundBoardClass, kSpraySound},
 };
 inline constexpr NamedMember kFieldsUsed[] = {
-    {kRenderPlace, kTurntableClass, "mopo"},
-    {kRenderPlace, kTurntableClass, "working"},
+    {kRenderPlace, kTurntableClass, kTurntableBike},
+    {kRenderPlace, kTurntableClass, kTurntableWorking},
 };
 
 /// Every object above that the garage scene holds (the palette painter's look-ups are not placed).

@@ -59,7 +59,7 @@ int savepaint::shownBike() const {
     std::optional<Value> v = world()
                                  .require(paint::kPaletteTurntable)
                                  .requireComponentNamed(paint::kTurntableClass)
-                                 .getField("mopo");
+                                 .getField(paint::kTurntableBike);
     if (!v || !std::holds_alternative<int>(*v))
         throw MissingObject("\"rendercamera\" has no bike index");
     return std::get<int>(*v);

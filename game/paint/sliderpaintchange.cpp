@@ -328,7 +328,9 @@ void sliderpaintchange::savecolor() {
     prefs.setInt(keys::stickerMopo(moponumero), sticker);
     w.require(paint::kPaintMenu).transform().setLocalPosition(kMenuHidden);
     sliderPanel(false);
-    w.require(paint::kRenderPlace).requireComponentNamed(paint::kTurntableClass).setField("working", 1);
+    w.require(paint::kRenderPlace)
+        .requireComponentNamed(paint::kTurntableClass)
+        .setField(paint::kTurntableWorking, 1);
     w.require(paint::kCameraPivot).transform().setPosition(kNormalView);
 }
 
@@ -390,7 +392,7 @@ void sliderpaintchange::loadColours() {
 // The bike on the turntable, as the showroom holds it.
 int sliderpaintchange::shownBike() const {
     Component& turntable = world().require(paint::kRenderPlace).requireComponentNamed(paint::kTurntableClass);
-    std::optional<Value> v = turntable.getField("mopo");
+    std::optional<Value> v = turntable.getField(paint::kTurntableBike);
     return v && std::holds_alternative<int>(*v) ? std::get<int>(*v) : -1;
 }
 

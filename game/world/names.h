@@ -33,6 +33,8 @@ inline constexpr std::string_view kBikeAnimation = "BikeAnimation";
 inline constexpr std::string_view kFall = "kaatuunytt";
 inline constexpr std::string_view kSoundBoardClass = "sound1";
 inline constexpr std::string_view kRecordSound = "soitaennatys";
+/// What a car tells the bike it passes close to; nothing in the bike answers it.
+inline constexpr std::string_view kCarNear = "lahellanyt";
 
 // Methods invoked by name on the components' own objects.
 inline constexpr std::string_view kFindParts = "findparts";

@@ -78,9 +78,14 @@ TEST_F(AnalyticsRun, TheRidesControlsReportTheirEvents) {
                  "2.0 click trackbutton0\n",
                  {"--set", "int:coins=400"});
     ASSERT_EQ(f.code, 0) << f.err;
+    // A second run on the same folder appends: the double-coins offer of the pause menu.
+    auto again = run("ride", "1.0 click pausebutton\n"
+                             "1.2 click doublecoinsbutton\n");
+    ASSERT_EQ(again.code, 0) << again.err;
     auto sent = summary(events(data / "analytics.jsonl"));
-    std::vector<std::string> expected = {R"(restart{"restart":""})", R"(tracks{"track":0})"};
-    EXPECT_EQ(sent, expected) << f.err;
+    std::vector<std::string> expected = {R"(restart{"restart":""})", R"(tracks{"track":0})",
+                                         R"(doublecoins{"coins":400})"};
+    EXPECT_EQ(sent, expected) << f.err << again.err;
     EXPECT_NE(f.err.find("is damaged; it was kept as"), std::string::npos) << f.err;
 }
 

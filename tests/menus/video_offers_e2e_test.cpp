@@ -3,8 +3,10 @@
 // there the coin video is offered after that ride, and watching it pays the day's amount.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "tests/app/process.h"
 #include "tests/support/dumped_run.h"
@@ -73,6 +75,51 @@ TEST(VideoOffersEndToEnd, DoubleCoinsAfterARideThenTheGarageCoinVideo) {
     EXPECT_EQ((*paid.object("garagevideobutton"))["position"][0], 9990.0);
     fs::remove_all(plain);
     fs::remove_all(dir);
+}
+
+/// settings.toml with `text` for the test's length.
+struct Settings {
+    Settings(const fs::path& dir, const std::string& text) {
+        if (const char* was = std::getenv("XDG_CONFIG_HOME"))
+            old = was;
+        fs::create_directories(dir / "config" / "kickstand");
+        std::ofstream(dir / "config" / "kickstand" / "settings.toml") << text;
+        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    }
+    ~Settings() {
+        if (old)
+            setenv("XDG_CONFIG_HOME", old->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+    }
+    std::optional<std::string> old;
+};
+
+// The service's settings: a failing or skipping service pays nothing and leaves the offer standing; a
+// longer video pays only at its end; a bad value keeps the default.
+TEST(VideoOffersEndToEnd, TheSettingsInjectFailuresSkipsAndLength) {
+    struct Case {
+        const char* settings;
+        const char* seconds;
+        int paid;
+    };
+    const Case cases[] = {
+        {"[rewarded_video]\nfail = true\n", "8", 0},
+        {"[rewarded_video]\nskip = true\n", "8", 0},
+        {"[rewarded_video]\nready = false\n", "8", 0},
+        {"[rewarded_video]\nseconds = 20.0\n", "8", 0},
+        {"[rewarded_video]\nseconds = 20.0\n", "24", 30000},
+        {"[rewarded_video]\nseconds = 'long'\n", "8", 30000},
+    };
+    for (const Case& c : cases) {
+        fs::path dir = test::freshDir("video_settings");
+        Settings settings(dir, c.settings);
+        DumpedRun r = run(dir, "1.0 click garagevideobutton\n", c.seconds, {"int:playedthegame=1"});
+        ASSERT_TRUE(r.dumped) << c.settings;
+        EXPECT_EQ(r.savedInt("coins", 0), c.paid) << c.settings << " after " << c.seconds << " s";
+        EXPECT_EQ(r.savedInt("playedthegame", -1), c.paid ? 0 : 1) << c.settings;
+        fs::remove_all(dir);
+    }
 }
 
 } // namespace

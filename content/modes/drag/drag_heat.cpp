@@ -277,7 +277,6 @@ constexpr Vec3 kParked{9990.0f, 0.0f, 0.0f};
 /// Where the fuel controls show: low on the left, under the track buttons and above the menu's
 /// bottom row.
 constexpr Vec2 kFuelAt{-400, -150};
-const Vec4 kDangerRed{0.7f, 0.12f, 0.1f, 0.95f};
 
 // The refill window asks to fill the tank; filling sends it away and shows the gas counter's
 // buttons at the restart's `gasposition`.
@@ -304,7 +303,7 @@ void addFuelControls(World& world, Transform& menu, restart& r) {
 void addEraseControls(World& world, Transform& menu) {
     // Top middle, away from the buttons a rider presses in a hurry.
     button(world, "removeallbutton", menu, Vec2(0, 190), Vec2(250, 64), "Erase save",
-           {UiCall::onNamed("restart", "askremoveall")}, "label", kDangerRed);
+           {UiCall::onNamed("restart", "askremoveall")}, "label", kEraseRed);
     // Last of the menu's children, so it lies over the rest while it asks.
     Image& ask = panel(world, "removeallmenu", menu, kCentre, Vec2(0), Vec2(560, 340),
                        Vec4(0.15f, 0.04f, 0.04f, 0.97f));
@@ -313,7 +312,7 @@ void addEraseControls(World& world, Transform& menu) {
     uiLabel(world, "removeallquestion", ask.transform(), kCentre, Vec2(0, 70), Vec2(520, 120), 28,
             "Erase the whole saved game?\nCoins, bikes, parts and records are lost.");
     button(world, "removeallyes", ask.transform(), Vec2(-130, -90), Vec2(220, 70), "Erase",
-           {UiCall::onNamed("restart", "removeall")}, "label", kDangerRed);
+           {UiCall::onNamed("restart", "removeall")}, "label", kEraseRed);
     button(world, "removeallno", ask.transform(), Vec2(130, -90), Vec2(220, 70), "Keep",
            {UiCall::onNamed("restart", "cancelremoveall")});
 }

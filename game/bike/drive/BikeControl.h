@@ -19,6 +19,7 @@ class ParticleSystem;
 class Rigidbody;
 class Sprite;
 class Text;
+class sound1;
 class WheelCollider;
 struct WheelHit;
 
@@ -346,9 +347,9 @@ private:
     void lavaContact(Collider& trigger);
     void backfire();
 
-    // Calls out by object and method name.
+    // Calls out: the rider and the sound board of this folder by their typed members, the rest by name.
     void crashRider();
-    void playSound(const char* method);
+    sound1& soundBoard() const;
     /// Adds `amount` to the saved "coins" and keeps the new balance in `coins`.
     void payCoins(int amount);
     /// Shows `amount` with one of the spawner's pop-ups ("spawncoins", "spawnstuntcoins5").

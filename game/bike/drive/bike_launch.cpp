@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/bike/drive/BikeControl.h"
 #include "game/bike/names.h"
+#include "game/bike/sound/sound1.h"
 #include "game/common/number_format.h"
 #include "game/common/saved_values.h"
 
@@ -176,7 +177,7 @@ void BikeControl::backfire() {
     ParticleSystem& ps = flame.requireComponent<ParticleSystem>();
     if (!ps.isPlaying())
         ps.play();
-    playSound("soitapaukku");
+    soundBoard().soitapaukku();
 }
 
 // ---- contacts ----------------------------------------------------------------------------------
@@ -195,7 +196,7 @@ void BikeControl::finishLine(Collider& trigger) {
         return;
     finished_ = true;
     world().require(bike::kGameLogic).requireComponentNamed(bike::kGameLogicClass).call(bike::kFinish);
-    playSound("soitaennatys");
+    soundBoard().soitaennatys();
 }
 
 void BikeControl::verdictPopup(const char* place, const std::string& message) {

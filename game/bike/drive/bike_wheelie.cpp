@@ -11,6 +11,8 @@
 #include "game/bike/drive/BikeControl.h"
 #include "game/bike/drive/bike_math.h"
 #include "game/bike/names.h"
+#include "game/bike/rider/BikeAnimation.h"
+#include "game/bike/sound/sound1.h"
 #include "game/common/number_format.h"
 #include "game/common/rounding.h"
 #include "game/common/saved_values.h"
@@ -102,7 +104,7 @@ void BikeControl::tailAndWheelieScore() {
 
 void BikeControl::tailScratch() {
     if (Wheelie > kTailScratch) {
-        playSound("soitalicence2"); // the board starts it only when it is silent
+        soundBoard().soitalicence2(); // the board starts it only when it is silent
         tailtoground = 1;
         mytimetail += speed * kMetresPerStep;
         currentwheelie->text = "Tail scratch " + formatNumber(mytimetail, "#") + " M.";
@@ -155,7 +157,7 @@ void BikeControl::wheelieEnd() {
     }
     coinPopup("spawncoins", metres * kCoinsPerWheelieMetre); // the pop-up rounds it for display
     if (record)
-        playSound("soitaennatys");
+        soundBoard().soitaennatys();
 }
 
 void BikeControl::wheelieAssist() {
@@ -180,12 +182,15 @@ void BikeControl::lavaContact(Collider& trigger) {
 
 // ---- calls out ---------------------------------------------------------------------------------
 
+// Once the rider is down "Player" is the ragdoll, which has no crash entry: nothing more happens. A
+// failure inside the fall is the rider's and is logged; the bike's own step goes on.
 void BikeControl::crashRider() {
-    world().require("Player").sendMessage("kaatuunytt");
+    if (BikeAnimation* rider = world().require("Player").getComponent<BikeAnimation>())
+        world().guardedHook(*rider, "kaatuunytt", [rider] { rider->kaatuunytt(); });
 }
 
-void BikeControl::playSound(const char* method) {
-    world().require("sound1").requireComponentNamed("sound1").call(method);
+sound1& BikeControl::soundBoard() const {
+    return world().require("sound1").requireComponent<sound1>();
 }
 
 void BikeControl::payCoins(int amount) {

@@ -41,7 +41,7 @@ Routine car::findBike() {
 void car::sayNear(Object& bike) {
     if (distancetomopo < kNear && sent == 0) {
         // Nothing answers it; the flag keeps it to once a pass.
-        bike.sendMessage("lahellanyt");
+        bike.sendMessage(world::names::kCarNear);
         sent = 1;
     }
 }

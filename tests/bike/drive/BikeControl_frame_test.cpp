@@ -1,7 +1,7 @@
 // The bike's frame work: brake flag, heading lock, the crashed body and the fall check.
 #include <gtest/gtest.h>
 
-#include "drive_fixture.h"
+#include "scoring_fixture.h"
 
 namespace ks::test {
 namespace {
@@ -51,17 +51,22 @@ TEST(BikeFrame, ACrashStraightensTheBodyAndEndsTheWheelie) {
 }
 
 TEST(BikeFrame, FallingOffTheWorldCrashesTheRider) {
-    DriveScene s({}, false);
-    s.steps(1);
-    CrashProbe& rider = s.player->requireComponent<CrashProbe>();
-    s.bike->update();
-    EXPECT_EQ(rider.falls, 0);
-    s.bikeObject->transform().setPosition({0, -10.5f, 0});
-    s.bike->update();
-    EXPECT_EQ(rider.falls, 1);
-    s.bike->crash = true;
-    s.bike->update();
-    EXPECT_EQ(rider.falls, 1) << "a crashed bike does not crash again";
+    struct Case {
+        const char* what;
+        float height;
+        bool crashed, falls;
+    };
+    for (Case c : {Case{"on the road", 0.0f, false, false}, Case{"below the world", -10.5f, false, true},
+                   Case{"a crashed bike does not crash again", -10.5f, true, false}}) {
+        SCOPED_TRACE(c.what);
+        ScoringScene s;
+        s.steps(1);
+        s.bikeObject->transform().setPosition({0, c.height, 0});
+        s.bike->crash = c.crashed;
+        s.bike->update();
+        EXPECT_EQ(s.fallen(), c.falls);
+        EXPECT_EQ(s.spawn->count("createrigid"), c.falls ? 1 : 0);
+    }
 }
 
 TEST(BikeFrame, PauseGraceEndsAfter200Steps) {

@@ -1,8 +1,10 @@
 #pragma once
 // A minimal ride for the drive model: the named ride objects BikeControl finds, a straight street
-// along world +x, and a bike "mopo" with a body, two wheel models on axles, its sounds and flame.
+// along world +x, and a bike "mopo" with a body, two wheel models on axles, its sounds and flame, and
+// an empty "Player" seated on the body.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -21,16 +23,6 @@
 #include "game/bike/drive/BikeControl.h"
 
 namespace ks::test {
-
-/// Counts the crash entry calls on "Player".
-struct CrashProbe : Component {
-    KS_COMPONENT(CrashProbe)
-    int falls = 0;
-    void kaatuunytt() { ++falls; }
-};
-inline void CrashProbe::describe(Describe<CrashProbe>& d) {
-    d.name("BikeAnimation").method("kaatuunytt", &CrashProbe::kaatuunytt);
-}
 
 /// What the saved game holds for the ride.
 struct SavedBike {
@@ -64,6 +56,8 @@ struct DriveScene {
     Object* nitroButton = nullptr;
     Object* plusGear = nullptr;
     Object* player = nullptr;
+    /// Runs after every frame that steps() and ride() make.
+    std::function<void()> afterFrame;
 
     /// `withPhysics` false leaves the wheels in the air and the body still: single steps driven by hand.
     explicit DriveScene(const SavedBike& saved = {}, bool withPhysics = true,
@@ -115,8 +109,6 @@ struct DriveScene {
         named("Brake");
         named("brakepoint2", {300, 40, 0});
         plusGear = &named("plusgear", {7, 7, 0});
-        player = &named("Player");
-        player->addComponent<CrashProbe>();
         named("LowCrashSound").addComponent<AudioSource>().setVolume(0.0f);
         named("tuli");
     }
@@ -171,12 +163,16 @@ struct DriveScene {
         c.bikeSounds.switchGear = sound(*liveParts, "gear", true);
         c.bikeParticles.shiftParticle2 = child(b, "flame", {0, 0, -1}).addComponent<ParticleSystem>();
         c.bikeParticles.brakeParticlePrefab = wheelParticles;
+        player = &child(*c.bikeSetting.MainBody, "Player", {0, 0.8f, 0}); // as on the models
     }
 
     /// Frames of 1/50 s: one fixed step each.
     void steps(int n) {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             world.frame(World::kFixedStep);
+            if (afterFrame)
+                afterFrame();
+        }
     }
     /// Seconds of game time in frames of 1/50 s.
     void ride(float seconds) { steps(static_cast<int>(seconds / World::kFixedStep + 0.5f)); }

@@ -230,7 +230,8 @@ TEST(StartLine, ASpentEngineBlowsUpOnceAndCrashes) {
     EXPECT_NEAR(steps, 491, 2) << "0.1 a step from 50 to below 1";
     s.steps(20);
     EXPECT_EQ(s.spawn->count("createexplosion"), 1);
-    EXPECT_EQ(s.rider->falls, 1);
+    EXPECT_TRUE(s.fallen());
+    EXPECT_EQ(s.spawn->count("createrigid"), 1);
     EXPECT_EQ(s.message->text, "Motor failure ");
     s.message->text = "other";
     s.steps(1);
@@ -253,7 +254,7 @@ TEST(Backfire, NeedsTheExactCamshaftAndRevsAndCoolsDown) {
         s.bike->motorRPM = c.rpm;
         s.bike->paukkuu();
         EXPECT_EQ(s.bike->paukkui == 1, c.want);
-        EXPECT_EQ(s.sounds->bang, c.want ? 1 : 0);
+        EXPECT_EQ(s.boardStarts("explosion"), c.want ? 1 : 0);
         EXPECT_EQ(s.flame->activeSelf(), c.want);
         EXPECT_EQ(s.flame->requireComponent<ParticleSystem>().isPlaying(), c.want);
     }
@@ -270,11 +271,11 @@ TEST(Backfire, ANewBangComes101StepsAfterTheLast) {
     bang();
     s.steps(100);
     bang();
-    EXPECT_EQ(s.sounds->bang, 1);
+    EXPECT_EQ(s.boardStarts("explosion"), 1);
     s.steps(1);
     EXPECT_EQ(s.bike->paukkui, 0);
     bang();
-    EXPECT_EQ(s.sounds->bang, 2);
+    EXPECT_EQ(s.boardStarts("explosion"), 2);
 }
 
 // ---- contacts ----------------------------------------------------------------------------------
@@ -287,12 +288,13 @@ TEST(Contacts, ObstaclesEndTheRideOtherHitsOnlySound) {
     wall.collider = &s.tagged("wall");
     s.bike->onCollisionEnter(wall);
     EXPECT_TRUE(crash.isPlaying());
-    EXPECT_EQ(s.rider->falls, 0);
+    EXPECT_FALSE(s.fallen());
     EXPECT_EQ(s.bike->ready, 1);
     Collision obstacle;
     obstacle.collider = &s.tagged("este");
     s.bike->onCollisionEnter(obstacle);
-    EXPECT_EQ(s.rider->falls, 1);
+    EXPECT_TRUE(s.fallen());
+    EXPECT_EQ(s.spawn->count("createrigid"), 1);
     EXPECT_EQ(s.bike->ready, 0);
 }
 
@@ -307,10 +309,10 @@ TEST(Contacts, TheFinishCountsOncePerHeatAndOnlyForALiveBike) {
     EXPECT_EQ(s.referee->finishes, 0);
     s.bike->onTriggerEnter(finish);
     EXPECT_EQ(s.referee->finishes, 1);
-    EXPECT_EQ(s.sounds->record, 1);
+    EXPECT_EQ(s.boardStarts("record"), 1);
     s.bike->onTriggerEnter(finish);
     EXPECT_EQ(s.referee->finishes, 1) << "a second entry in the same heat does nothing";
-    EXPECT_EQ(s.sounds->record, 1);
+    EXPECT_EQ(s.boardStarts("record"), 1) << "the fanfare is not started again";
 }
 
 TEST(ContactsRide, RidingIntoAnObstacleEndsInTheCrash) {
@@ -320,9 +322,10 @@ TEST(ContactsRide, RidingIntoAnObstacleEndsInTheCrash) {
     block.addComponent<BoxCollider>().size = {0.5f, 1.0f, 4.0f};
     s.release();
     s.bike->accelFwd = 1.0f;
-    for (int i = 0; i < 400 && s.rider->falls == 0; ++i)
+    for (int i = 0; i < 400 && !s.fallen(); ++i)
         s.steps(1);
-    EXPECT_EQ(s.rider->falls, 1);
+    EXPECT_TRUE(s.fallen());
+    EXPECT_EQ(s.spawn->count("createrigid"), 1);
     EXPECT_EQ(s.bike->ready, 0);
     EXPECT_LT(s.bikeObject->transform().position().x, 8.0f);
 }

@@ -1,12 +1,16 @@
 #pragma once
-// The drive scene with the objects the bike's scoring and start-line rules call out to, each a
-// stand-in that records its calls: the spawner's pop-ups and explosion, the sound board, the drag
-// heat's finish, and "Canvas" with the verdict anchors and a pop-up template.
+// The drive scene with what the bike's scoring and start-line rules call out to: the real sound
+// board "sound1" and the real rider on the body, with the objects the rider's fall reaches; stand-ins
+// that record their calls for the other folders' spawner and drag heat referee; and "Canvas" with the
+// verdict anchors and a pop-up template.
+#include <map>
 #include <string>
 #include <vector>
 
 #include "drive_fixture.h"
 #include "engine/physics/box_collider.h"
+#include "game/bike/rider/BikeAnimation.h"
+#include "game/bike/sound/sound1.h"
 
 namespace ks::test {
 
@@ -22,6 +26,7 @@ struct SpawnCalls : Component {
     void spawncoins() { calls.push_back({"spawncoins", coins}); }
     void spawnstuntcoins5() { calls.push_back({"spawnstuntcoins5", coins}); }
     void createexplosion() { calls.push_back({"createexplosion", 0.0f}); }
+    void createrigid() { calls.push_back({"createrigid", 0.0f}); }
     int count(const std::string& method) const {
         int n = 0;
         for (const Call& c : calls)
@@ -34,24 +39,8 @@ inline void SpawnCalls::describe(Describe<SpawnCalls>& d) {
         .field("coins", &SpawnCalls::coins)
         .method("spawncoins", &SpawnCalls::spawncoins)
         .method("spawnstuntcoins5", &SpawnCalls::spawnstuntcoins5)
-        .method("createexplosion", &SpawnCalls::createexplosion);
-}
-
-/// The sound board: how often each effect was asked for.
-struct SoundCalls : Component {
-    KS_COMPONENT(SoundCalls)
-    int scratch = 0;
-    int record = 0;
-    int bang = 0;
-    void soitalicence2() { ++scratch; }
-    void soitaennatys() { ++record; }
-    void soitapaukku() { ++bang; }
-};
-inline void SoundCalls::describe(Describe<SoundCalls>& d) {
-    d.name("sound1")
-        .method("soitalicence2", &SoundCalls::soitalicence2)
-        .method("soitaennatys", &SoundCalls::soitaennatys)
-        .method("soitapaukku", &SoundCalls::soitapaukku);
+        .method("createexplosion", &SpawnCalls::createexplosion)
+        .method("createrigid", &SpawnCalls::createrigid);
 }
 
 /// The drag heat's referee: counts the player's finishes.
@@ -78,9 +67,9 @@ inline constexpr Vec3 kRpmAnchor{30, 40, 0};
 
 struct ScoringScene : DriveScene {
     SpawnCalls* spawn = nullptr;
-    SoundCalls* sounds = nullptr;
+    AudioSource* board = nullptr;
     FinishCalls* referee = nullptr;
-    CrashProbe* rider = nullptr;
+    BikeAnimation* rider = nullptr;
     Object* canvas = nullptr;
     Object* flame = nullptr;
 
@@ -95,9 +84,12 @@ struct ScoringScene : DriveScene {
         });
         bike->coinprefab = "verdict";
         spawn = &world.require("bikespawn").addComponent<SpawnCalls>();
-        sounds = &named("sound1").addComponent<SoundCalls>();
+        world.build([&] {
+            soundBoard();
+            seatRider();
+        });
+        afterFrame = [this] { noteBoard(); };
         referee = &named("gamelogic").addComponent<FinishCalls>();
-        rider = &player->requireComponent<CrashProbe>();
         canvas = &named("Canvas", {400, 300, 0});
         named("coinprefabplace2", kTyreAnchor);
         named("coinprefabplace3", kRpmAnchor);
@@ -105,6 +97,52 @@ struct ScoringScene : DriveScene {
         flame->addComponent<ParticleSystem>().stop();
         flame->setActive(false);
     }
+
+    /// The board with the clips the bike asks for. The scratch lasts less than a step: it has ended by the
+    /// step after the next, so only a new request sounds it again.
+    void soundBoard() {
+        Object& o = named("sound1");
+        board = &o.addComponent<AudioSource>();
+        sound1& b = o.addComponent<sound1>();
+        b.licenceplate2 = synth::beep("licence2", {.seconds = 0.01f});
+        for (ClipPtr sound1::*fanfare :
+             {&sound1::record, &sound1::record2, &sound1::record3, &sound1::record4})
+            b.*fanfare = synth::beep("record", {.seconds = 10.0f});
+        b.explosion = synth::beep("explosion", {.seconds = 10.0f});
+    }
+
+    /// The rider on the bike's body and what its fall reaches: the wheels it throws off, the engine
+    /// sounds it mutes and the menu it brings up (the spawner's ragdoll is a stand-in's call).
+    void seatRider() {
+        for (const char* wheel : {"WheelFront", "WheelBack"})
+            child(*bikeObject, wheel, {0, 0, 0});
+        named("Low").addComponent<AudioSource>();
+        named("High").addComponent<AudioSource>();
+        child(named("gamemenu"), "menu", {0, 0, 0});
+        AudioSource& fall = player->addComponent<AudioSource>();
+        fall.setClip(synth::beep("fall"));
+        rider = &player->addComponent<BikeAnimation>();
+        rider->myBike = *bikeObject;
+        rider->player = *player;
+        rider->crashSound = fall;
+    }
+
+    /// Whether the rider's fall has run.
+    bool fallen() const { return rider->time == 1; }
+
+    /// How many times the board has started `clip`, as seen after every frame and now.
+    int boardStarts(const std::string& clip) {
+        noteBoard();
+        int n = 0;
+        for (const auto& [id, name] : boardVoices)
+            n += name == clip;
+        return n;
+    }
+    void noteBoard() {
+        for (const Voice& v : board->voices())
+            boardVoices.emplace(v.id, v.clip->name());
+    }
+    std::map<VoiceId, std::string> boardVoices;
 
     /// Sets the bike's speed in display units by its body's velocity (the body stays put without physics).
     void setSpeed(float displaySpeed) { body->setVelocity({displaySpeed / 4.7f, 0, 0}); }

@@ -6,6 +6,7 @@
 
 #include "game/common/rounding.h"
 #include "scoring_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace ks::test {
 namespace {
@@ -138,8 +139,8 @@ TEST(Wheelie, ThresholdsOfMetresTailAndCrash) {
         s.holdWheelie(c.angle, 1);
         EXPECT_EQ(s.bike->mytime > 0.0f, c.metres);
         EXPECT_EQ(s.bike->tailtoground == 1, c.tail);
-        EXPECT_EQ(s.sounds->scratch > 0, c.tail);
-        EXPECT_EQ(s.rider->falls > 0, c.crash);
+        EXPECT_EQ(s.boardStarts("licence2") > 0, c.tail);
+        EXPECT_EQ(s.fallen(), c.crash);
     }
 }
 
@@ -149,9 +150,23 @@ TEST(Wheelie, TheAngleCrashWaitsForThePauseGrace) {
     s.setSpeed(50);
     s.bike->olipaussil = 1;
     s.holdWheelie(110, 200);
-    EXPECT_EQ(s.rider->falls, 0);
+    EXPECT_FALSE(s.fallen());
     s.holdWheelie(110, 2);
-    EXPECT_GE(s.rider->falls, 1);
+    EXPECT_TRUE(s.fallen());
+}
+
+// The fall is the rider's: one that fails on its way (here a scene without the engine's "Low") is
+// logged, and the bike's step goes on to count the crash step's metres.
+TEST(Wheelie, AFallThatFailsDoesNotEndTheBikesStep) {
+    ScoringScene s;
+    s.steps(1);
+    s.setSpeed(50);
+    s.world.require("Low").setName("gone");
+    LogCapture log;
+    s.holdWheelie(100.5f, 1);
+    EXPECT_TRUE(s.fallen());
+    EXPECT_EQ(log.count("BikeAnimation.kaatuunytt on 'Player' failed: no active object called 'Low'"), 1);
+    EXPECT_GT(s.bike->mytime, 0.0f);
 }
 
 TEST(Wheelie, AnEndedWheeliePaysTheWalletTheTotalAndTheRecord) {
@@ -180,7 +195,7 @@ TEST(Wheelie, AnEndedWheeliePaysTheWalletTheTotalAndTheRecord) {
         EXPECT_FLOAT_EQ(s.world.prefs().getFloat("totalwheelies"), 2.0f + c.metres * 0.001f);
         bool record = c.metres > 10.0f;
         EXPECT_FLOAT_EQ(s.world.prefs().getFloat("myrecord"), record ? c.metres : 10.0f);
-        EXPECT_EQ(s.sounds->record, record ? 1 : 0);
+        EXPECT_EQ(s.boardStarts("record"), record ? 1 : 0);
         EXPECT_EQ(s.bike->mytime, 0.0f);
         s.holdWheelie(5, 3);
         EXPECT_EQ(s.spawn->calls.size(), 1u) << "paid once";
@@ -227,7 +242,9 @@ TEST(Wheelie, ATailScratchInsideAWheeliePaysBothAndShowsTheScratch) {
     s.holdWheelie(20, 10);
     float perStep = s.bike->speed * 0.005f;
     s.holdWheelie(85, 20);
-    EXPECT_EQ(s.sounds->scratch, 20);
+    // Asked for on every step: the board starts its short scratch again each time it has ended, every
+    // other step.
+    EXPECT_EQ(s.boardStarts("licence2"), 10);
     EXPECT_EQ(s.message->text.rfind("Tail scratch ", 0), 0u) << s.message->text;
     s.holdWheelie(50, 1);
     int tail = roundHalfEven(perStep * 20 * 10);
@@ -331,13 +348,14 @@ TEST(Wheelie, LavaEndsTheRideWhileTheFrontWheelIsDown) {
     s.bike->onTriggerStay(lava);
     s.bike->Wheelie = 0.0f;
     s.bike->onTriggerStay(street);
-    EXPECT_EQ(s.rider->falls, 0);
+    EXPECT_FALSE(s.fallen());
+    EXPECT_FALSE(s.bike->crash);
     s.bike->onTriggerStay(lava);
+    EXPECT_TRUE(s.fallen());
+    s.bike->crash = false; // as the rider's frame hook leaves it
     s.bike->onTriggerStay(lava);
-    EXPECT_EQ(s.rider->falls, 2) << "every step in the lava";
+    EXPECT_TRUE(s.bike->crash) << "every step in the lava reaches the rider's crash entry";
     EXPECT_EQ(s.message->text, "Wheelie to the end");
-    s.holdWheelie(0, 1);
-    EXPECT_EQ(s.message->text, "") << "emptied as a wheelie message";
 }
 
 TEST(Wheelie, LavaShowsItsMessageEvenWhenTheCrashFails) {
@@ -346,6 +364,9 @@ TEST(Wheelie, LavaShowsItsMessageEvenWhenTheCrashFails) {
     s.player->setName("Player69"); // no rider to crash
     s.bike->onTriggerStay(s.tagged("lava"));
     EXPECT_EQ(s.message->text, "Wheelie to the end");
+    // With the rider still up, the next step empties it as a wheelie message.
+    s.holdWheelie(0, 1);
+    EXPECT_EQ(s.message->text, "") << "emptied as a wheelie message";
 }
 
 // ---- end to end --------------------------------------------------------------------------------
@@ -371,7 +392,7 @@ TEST(WheelieRide, AScriptedWheeliePaysCoinsIntoTheSavedGame) {
     EXPECT_GT(s.world.prefs().getFloat("myrecord"), 1.0f);
     EXPECT_GT(s.world.prefs().getFloat("totalwheelies"), 0.0f);
     EXPECT_GT(s.world.prefs().getInt("fastest"), 20);
-    EXPECT_EQ(s.rider->falls, 0);
+    EXPECT_FALSE(s.fallen());
 }
 
 } // namespace
