@@ -16,6 +16,7 @@
 #include "services/identity/local_identity.h"
 #include "services/rewarded_video/local_rewarded_video.h"
 #include "services/social/local_social.h"
+#include "services/web_pages/local_web_pages.h"
 
 namespace ks::app {
 
@@ -47,6 +48,10 @@ void installServices(World& world, const Options& options) {
     video.seconds = options.settings.videoSeconds;
     video.answerDelayFrames = options.settings.videoAnswerFrames;
     world.addSystem(std::make_unique<LocalRewardedVideo>(world, video));
+    // The game's pages open in the desktop's browser.
+    LocalWebPages::Config pages;
+    pages.addresses = {options.settings.storePage, options.settings.socialPage};
+    world.addSystem(std::make_unique<LocalWebPages>(std::move(pages)));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "content/garage/garage_ui.h"
 #include "content/garage/garage_upgrades.h"
 #include "content/garage/parts_menu.h"
+#include "content/menus/garage_prompts.h"
 #include "content/paint/paint_menu.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -210,15 +211,16 @@ void nameMenu(World& world, Transform& c) {
 void settingsMenu(World& world, Transform& c) {
     Object& p = hiddenPanel(world, "settingsmenu", c, {kCentre, Vec2(0), Vec2(520, 400)}, kH4, "Settings");
     Object& graphics =
-        garageButton(world, "graphicsbutton", p.transform(), {kCentre, Vec2(0, 90), Vec2(320, 60)},
+        garageButton(world, "graphicsbutton", p.transform(), {kCentre, Vec2(0, 120), Vec2(320, 60)},
                      "Graphics: High", UiCall{}, kGarageButton, garage::kGraphicsText);
     graphics.addComponent<garageshadow>();
     graphics.getComponent<Button>()->onClick.assign(1, UiCall::on(graphics, "change"));
-    garageButton(world, "manualbutton", p.transform(), {kCentre, Vec2(0, 10), Vec2(320, 60)}, "Gearbox",
+    garageButton(world, "manualbutton", p.transform(), {kCentre, Vec2(0, 50), Vec2(320, 60)}, "Gearbox",
                  UiCall::onNamed(std::string(garage::kBikeSpawn), "activatemanual"), kGarageButton,
                  "manualtext");
+    buildMuteButton(world, p.transform(), {kCentre, Vec2(0, -20), Vec2(320, 60)});
     Object& reset =
-        garageButton(world, "resetcareerbutton", p.transform(), {kCentre, Vec2(0, -70), Vec2(320, 60)},
+        garageButton(world, "resetcareerbutton", p.transform(), {kCentre, Vec2(0, -90), Vec2(320, 60)},
                      "Reset career", UiCall{}, kDangerRed);
     closeButton(world, p.transform(), 10111);
     // Drawn over the whole settings panel while it asks.
@@ -263,6 +265,7 @@ GarageCanvas buildGarageCanvas(World& world, const BikePaint& paint) {
     Transform& c = canvas.transform();
     // First of the panels: its colour editor must start before every other start hook of the garage.
     buildPaintMenu(world, c, paint);
+    buildDailyBonus(world);
     playerBox(world, c);
     bikeTitle(world, c);
     statisticsBox(world, c);
@@ -275,6 +278,7 @@ GarageCanvas buildGarageCanvas(World& world, const BikePaint& paint) {
     nameMenu(world, c);
     settingsMenu(world, c);
     parkedWindows(world, c);
+    buildGaragePrompts(world, c);
     for (showoptions2* s : world.findAllOfType<showoptions2>()) {
         s->yellow = backSprites().yellow;
         s->empty = backSprites().empty;

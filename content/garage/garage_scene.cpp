@@ -10,6 +10,7 @@
 #include "content/garage/league_window.h"
 #include "content/menus/achievements_list.h"
 #include "content/menus/event_tracking.h"
+#include "content/menus/garage_prompts.h"
 #include "content/menus/ranking_window.h"
 #include "content/menus/video_offers.h"
 #include "content/paint/paint_menu.h"
@@ -96,6 +97,7 @@ void buildGarage(World& world, const BikePaint& paint, GarageSounds& sounds) {
 
 void registerGarageScene(World& world, std::shared_ptr<const BikePaint> paint) {
     registerGarageBikeModels(world, paint);
+    registerSocialPopup(world);
     auto sounds = std::make_shared<GarageSounds>();
     world.registerScene(kGarageScene, "garage",
                         [paint, sounds](World& w) { buildGarage(w, *paint, *sounds); });

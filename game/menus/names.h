@@ -124,3 +124,11 @@ inline constexpr NamedMember kLeagueMethodsUsed[] = {
 };
 
 } // namespace ks::menus
+
+namespace ks::menus {
+
+// The garage's screen, on which the daily bonus puts the social pop-up and the day's balance.
+inline constexpr std::string_view kCanvas = "Canvas";
+inline constexpr std::string_view kCoinText = "coins";
+
+} // namespace ks::menus

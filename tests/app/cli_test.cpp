@@ -158,7 +158,7 @@ TEST_F(Cli, ABadScriptIsRefusedBeforeTheRunWithFileAndLine) {
 
 TEST_F(Cli, AScriptRunsToTheEndAndAnUnknownControlIsOnlyAWarning) {
     test::writeFile(dir / "a.script",
-                    "0 key Escape\n0.1 touch 640 360\n0.2 untouch\n0.3 click nosuchbutton\n");
+                    "0 key Space\n0.1 touch 640 360\n0.2 untouch\n0.3 click nosuchbutton\n");
     auto r = headless({"--script", (dir / "a.script").string(), "--seconds", "0.5"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.err.find("no active object called 'nosuchbutton'"), std::string::npos) << r.err;
