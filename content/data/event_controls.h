@@ -28,13 +28,24 @@ inline constexpr EventControl kGarageEventControls[] = {
     {"gototestdrive2", "bikesiin"},
     {"freeridebutton", "bikesiin"},
     {"dailyeventbutton", "bikesiin"},
+    // A ride started is a day played: each start reports the count of days the daily bonus has kept.
+    {"gotoplay", "playday"},
+    {"gototestdrive", "playday"},
+    {"gototestdrive2", "playday"},
+    {"freeridebutton", "playday"},
+    {"dailyeventbutton", "playday"},
 };
 
 /// The track buttons report "tracks" too: the scene builder binds every control carrying a track choice.
 inline constexpr EventControl kRideEventControls[] = {
-    {"graphicsbutton", "shadows"},       {"restartbutton", "restart"},
-    {"restartbutton2", "restart"},       {"doublecoinsbutton", "doublecoins"},
-    {"driftlevelpickerstart", "tracks"}, {"lavalevelpickerstart", "tracks"},
+    {"graphicsbutton", "shadows"},
+    {"restartbutton", "restart"},
+    {"restartbutton2", "restart"},
+    {"doublecoinsbutton", "doublecoins"},
+    {"driftlevelpickerstart", "tracks"},
+    {"lavalevelpickerstart", "tracks"},
+    // Expert mode's switch (its face carries the toggle).
+    {"Toggle", "experttiin"},
 };
 
 } // namespace ks::content

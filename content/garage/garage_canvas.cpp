@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/bike/bike_paint.h"
+#include "content/common/anchors.h"
 #include "content/common/sprites.h"
 #include "content/data/colours.h"
 #include "content/data/garage_bikes.h"
@@ -27,11 +28,6 @@ namespace ks::content {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTopRight{1, 1};
-constexpr Vec2 kBottomLeft{0, 0};
-constexpr Vec2 kBottomRight{1, 0};
 constexpr Vec3 kH1{9990, 150, 0};
 constexpr Vec3 kH3{9990, 0, 0};
 constexpr Vec3 kH4{99990, 0, 0};

@@ -1,5 +1,8 @@
 #include "content/garage/garage_ui.h"
 
+#include <algorithm>
+
+#include "content/common/anchors.h"
 #include "content/common/sprites.h"
 #include "content/common/ui_parts.h"
 #include "content/data/colours.h"
@@ -11,8 +14,6 @@
 namespace ks::content {
 
 namespace {
-
-constexpr Vec2 kCentre{0.5f, 0.5f};
 
 Object& rect(World& world, std::string_view name, Transform& parent, UiPlace at) {
     return uiRect(world, name, parent, at.anchor, at.position, at.size);
@@ -63,6 +64,16 @@ Object& anchor(World& world, std::string_view name, Transform& canvas, UiPlace a
     RectTransform::ensure(o).place(at.anchor, at.anchor, kCentre, at.size);
     o.transform().setLocalPosition(Vec3(at.position, 0));
     return o;
+}
+
+void drawUnder(World& world, Transform& control, std::span<const std::string_view> windows) {
+    int under = control.siblingIndex();
+    for (std::string_view name : windows) {
+        Object* window = world.find(name);
+        if (window && window->transform().parent() == control.parent())
+            under = std::min(under, window->transform().siblingIndex());
+    }
+    control.setSiblingIndex(under);
 }
 
 Object& hiddenPanel(World& world, std::string_view name, Transform& canvas, UiPlace at, Vec3 hidden,

@@ -1,6 +1,8 @@
 #pragma once
 // The pieces the garage's screens are built from: panels, captioned buttons, the menu switch's
 // buttons and labelled bar sliders.
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +39,16 @@ Object& hiddenPanel(World& world, std::string_view name, Transform& canvas, UiPl
                     std::string title = {});
 /// The "X" of a panel: the menu switch's close case `number`.
 Object& closeButton(World& world, Transform& panel, int number);
+/// Moves `control` under every one of `windows` that shares its parent, so an open window covers it.
+void drawUnder(World& world, Transform& control, std::span<const std::string_view> windows);
+inline void drawUnder(World& world, Transform& control, std::initializer_list<std::string_view> windows) {
+    drawUnder(world, control, std::span<const std::string_view>(windows.begin(), windows.size()));
+}
+/// The garage's windows and menus that open over its buttons.
+inline constexpr std::string_view kGarageWindows[] = {
+    "partsmenu",      "partsmenu2",    "paintmenu",        "upgradeskehys", "statspohja",
+    "kustompohja",    "racepohja",     "sellmenu",         "levelwindow",   "levelmenu",
+    "fullseriesmenu", "mystatswindow", "dailyrankingmenu", "namemenu"};
 /// A bar slider from `min` to `max` with its caption on the left; the player may drag it when `playerSets`.
 Slider& barSlider(World& world, std::string_view name, Transform& parent, UiPlace at, std::string caption,
                   float min, float max, bool playerSets);

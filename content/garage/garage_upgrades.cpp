@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/anchors.h"
 #include "content/data/colours.h"
 #include "content/data/garage_bikes.h"
 #include "content/garage/garage_ui.h"
@@ -14,7 +15,6 @@ namespace ks::content {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
 const Vec2 kWidgetSize{215, 110};
 
 struct Kind {

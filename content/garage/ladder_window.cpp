@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/bike/bike_paint.h"
+#include "content/common/anchors.h"
 #include "content/common/shape.h"
 #include "content/common/sprites.h"
 #include "content/data/colours.h"
@@ -26,9 +27,6 @@ namespace ks::content {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kLeft{0, 0.5f};
 constexpr int kRows = 100;
 constexpr float kRowPitch = 56.0f;
 /// The opponent stand: right of the turntable and behind it, in the garage camera's view.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/common/anchors.h"
 #include "content/common/sprites.h"
 #include "content/data/colours.h"
 #include "content/data/drag_riders.h"
@@ -19,11 +20,6 @@ namespace ks::content {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kLeft{0, 0.5f};
-constexpr Vec2 kRight{1, 0.5f};
 constexpr const char* kRowTemplate = "leaguerow";
 constexpr const char* kHintTemplate = "leaguehint";
 /// Rows of the standings step down by this (the canvas height over 18, as the replay places them).
@@ -187,10 +183,8 @@ void buildLeagueWindow(World& world) {
     open.requireComponent<showoptions2>().playerhelper1a = kHintTemplate;
     giveMenuLooks(world);
     // Under the windows it opens and under the menus of the right side, which stand over it when open.
-    int under = world.require("levelwindow").transform().siblingIndex();
-    for (const char* menu : {"paintmenu", "partsmenu", "upgradeskehys", "statspohja"})
-        under = std::min(under, world.require(menu).transform().siblingIndex());
-    open.transform().setSiblingIndex(under);
+    drawUnder(world, open.transform(),
+              {"levelwindow", "paintmenu", "partsmenu", "upgradeskehys", "statspohja"});
 }
 
 void giveMenuLooks(World& world) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/bike/bike_paint.h"
+#include "content/common/anchors.h"
 #include "content/data/colours.h"
 #include "content/garage/garage_ui.h"
 #include "content/garage/part_descriptions.h"
@@ -20,9 +21,6 @@ namespace ks::content {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kBottomRight{1, 0};
 constexpr Vec3 kHidden{9990, 150, 0};
 /// The parts menu stands where the other menus of the right side stand; the picker is a row inside it,
 /// under the slot buttons, since the statistics box and its tabs fill the space above it.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/anchors.h"
 #include "content/common/sprites.h"
 #include "content/data/achievement_titles.h"
 #include "content/data/colours.h"
@@ -18,10 +19,6 @@ namespace ks::content {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kLeft{0, 0.5f};
-constexpr Vec2 kRight{1, 0.5f};
 constexpr float kRowPitch = 66.0f;
 constexpr float kRowWidth = 560.0f;
 const Vec4 kProgressColour{0.75f, 0.85f, 1.0f, 1.0f};

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/common/anchors.h"
 #include "content/data/colours.h"
 #include "content/garage/garage_ui.h"
 #include "engine/audio/audio_source.h"
@@ -21,8 +22,6 @@ namespace ks::content {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTopLeft{0, 1};
 constexpr const char* kSocialTemplate = "socialmainos";
 /// Where the rating prompt waits until its start shows it.
 constexpr Vec3 kPromptHidden{9990, 0, 0};
@@ -76,8 +75,9 @@ void ratePrompt(World& world, Transform& canvas) {
 // The hint's OK pulses until it is tapped.
 void hintPanel(World& world, Transform& canvas) {
     Object& p =
-        garagePanel(world, "hintpanel", canvas, {kTopLeft, Vec2(180, -290), Vec2(330, 190)}, kGaragePanel);
+        garagePanel(world, "hintpanel", canvas, {kTopRight, Vec2(-180, -440), Vec2(330, 190)}, kGaragePanel);
     p.addComponent<move>();
+    drawUnder(world, p.transform(), kGarageWindows);
     garageLabel(
         world, "hinttext", p.transform(), {kCentre, Vec2(0, 30), Vec2(310, 120)}, 19,
         "Drag the bike to turn it,\n< and > to see the others.\nParts, Paint and Upgrades\nmake it yours.");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/anchors.h"
 #include "content/data/colours.h"
 #include "content/garage/garage_ui.h"
 #include "content/garage/league_window.h"
@@ -18,10 +19,6 @@ namespace ks::content {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kLeft{0, 0.5f};
-constexpr Vec2 kRight{1, 0.5f};
 constexpr Vec3 kH4{99990, 0, 0};
 constexpr float kRowPitch = 40.0f;
 
@@ -106,7 +103,7 @@ void buildRankingWindow(World& world) {
     // opens and under the league's window, which covers it.
     Object& open = menuButton(world, "rankingsbutton", canvas, {Vec2(0, 1), Vec2(200, -160), Vec2(250, 50)},
                               "Leaderboards", 600, "showopti", kAccentOrange);
-    open.transform().setSiblingIndex(world.require("levelwindow").transform().siblingIndex());
+    drawUnder(world, open.transform(), {"levelwindow"});
     Object& backend = world.create("backend");
     auto& b = backend.addComponent<backendoma>();
     b.loading = kLoadingIcon;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/anchors.h"
 #include "content/common/sprites.h"
 #include "content/common/ui_parts.h"
 #include "content/data/colours.h"
@@ -17,8 +18,6 @@ namespace ks::content {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTopRight{1, 1};
 /// The number of the menu switch that pauses (open) and resumes (close) the ride.
 constexpr int kPauseCase = 11;
 

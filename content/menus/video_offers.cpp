@@ -1,10 +1,11 @@
 #include "content/menus/video_offers.h"
 
-#include <algorithm>
 #include <string>
 
+#include "content/common/anchors.h"
 #include "content/common/sprites.h"
 #include "content/common/ui_parts.h"
+#include "content/garage/garage_ui.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/menus/AdsRewardedButton.h"
@@ -13,9 +14,6 @@ namespace ks::content {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kBottomLeft{0, 0};
 const Vec4 kVideoGold{0.95f, 0.68f, 0.1f, 0.97f};
 const Vec4 kVideoPurple{0.45f, 0.22f, 0.7f, 0.97f};
 
@@ -61,11 +59,8 @@ void addGarageVideoOffers(World& world, Transform& canvas) {
                     {"videobikebutton", "videobikepreviewtext", "Bonus bike\nWatch videos\nto unlock", 22,
                      kVideoPurple, kBonusBikeZone, "playbonusvideo"});
     // Both offers are drawn under the garage's windows, which cover them when open.
-    int under = world.require("mystatswindow").transform().siblingIndex();
-    for (const char* window : {"levelwindow", "levelmenu", "fullseriesmenu"})
-        under = std::min(under, world.require(window).transform().siblingIndex());
     for (Transform* offer : {&bike.transform(), &coins.transform()})
-        offer->setSiblingIndex(under);
+        drawUnder(world, *offer, {"mystatswindow", "levelwindow", "levelmenu", "fullseriesmenu"});
 }
 
 void addDoubleCoinsOffer(World& world, Transform& menu) {

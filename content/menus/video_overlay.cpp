@@ -1,5 +1,6 @@
 #include "content/menus/video_overlay.h"
 
+#include "content/common/anchors.h"
 #include "content/common/sprites.h"
 #include "content/common/ui_parts.h"
 #include "engine/audio/audio_source.h"
@@ -15,7 +16,6 @@ namespace ks::content {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
 /// In front of every canvas of both scenes, and first to take a touch.
 constexpr int kOverlayOrder = 1000;
 /// The picture keeps the clip's 16:9 frame.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/bike/bike_paint.h"
+#include "content/common/anchors.h"
 #include "content/common/sprites.h"
 #include "content/data/colours.h"
 #include "content/garage/garage_ui.h"
@@ -22,8 +23,6 @@ namespace ks::content {
 
 namespace {
 
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kCentre{0.5f, 0.5f};
 const UiPlace kMenuPlace{Vec2(1, 0), Vec2(-250, 245), Vec2(480, 300)};
 constexpr Vec3 kHidden{9990, 150, 0};
 const Vec4 kSelected{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};

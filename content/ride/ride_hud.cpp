@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/anchors.h"
 #include "content/common/sprites.h"
 #include "content/common/ui_parts.h"
 #include "content/data/colours.h"
@@ -20,12 +21,6 @@ namespace ks::content {
 namespace {
 
 // Anchors of the screen corners and edges.
-constexpr Vec2 kBottomLeft{0, 0};
-constexpr Vec2 kBottomRight{1, 0};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTopRight{1, 1};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kCentre{0.5f, 0.5f};
 
 Image& picture(World& world, std::string_view name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size,
                std::shared_ptr<const Sprite> sprite, Vec4 colour = kWhite, Vec2 pivot = kCentre) {

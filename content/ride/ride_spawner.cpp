@@ -1,5 +1,6 @@
 #include "content/ride/ride_spawner.h"
 
+#include "content/common/anchors.h"
 #include "content/common/shape.h"
 #include "content/common/sprites.h"
 #include "engine/ui/image.h"
@@ -9,8 +10,6 @@
 namespace ks::content {
 
 namespace {
-
-const Vec2 kCentre{0.5f, 0.5f};
 
 Object& buildLoadingIcon(World& world) {
     Object& icon = world.create(kLoadingIcon);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/common/anchors.h"
 #include "content/common/shape.h"
 #include "content/common/sprites.h"
 #include "content/common/ui_parts.h"
@@ -28,10 +29,6 @@
 namespace ks::content {
 
 namespace {
-
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kTopLeft{0, 1.0f};
 
 /// What the race day's look keeps between loads of the ride scene.
 struct DragAssets {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/anchors.h"
 #include "content/common/sprites.h"
 #include "content/common/ui_parts.h"
 #include "content/data/colours.h"
@@ -21,7 +22,6 @@ namespace ks::content {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kTracksX = -455.0f;
 constexpr float kLevelsX = 470.0f;
 constexpr Vec2 kTrackSize{330, 64};
