@@ -55,7 +55,7 @@ TEST_F(AnalyticsRun, TheGaragesControlsReportTheirEvents) {
                  "2.4 click savenameboardbutton\n"
                  "2.6 click gotoplay\n",
                  {"--set", "int:coins=12500", "--set", "int:mopo=3", "--set", "int:unlocked3=1", "--set",
-                  "int:newplayergarages=1", "--set", "int:varit=1"});
+                  "int:newplayergarages=1", "--set", "int:varit=1", "--set", "int:howmanyday=4"});
     ASSERT_EQ(f.code, 0) << f.err;
     auto sent = summary(events(data / "analytics.jsonl"));
     std::vector<std::string> expected = {
@@ -63,7 +63,7 @@ TEST_F(AnalyticsRun, TheGaragesControlsReportTheirEvents) {
         R"(avaapaintmenun{"avaapaintmenun":""})", R"(ostaapaintin{"ostaapaintin":""})",
         R"(avaatriplan{"avaatriplan":""})",       R"(shadows{"shadows":""})",
         R"(rankinglistaan{"rankinglistaan":""})", R"(rankinglistaan2{"rankinglistaan2":""})",
-        R"(bikesiin{"coinssei":12500,"bike":3})",
+        R"(bikesiin{"coinssei":12500,"bike":3})", R"(playday{"dayis":4})",
     };
     EXPECT_EQ(sent, expected) << f.err;
 }
@@ -82,10 +82,14 @@ TEST_F(AnalyticsRun, TheRidesControlsReportTheirEvents) {
     auto again = run("ride", "1.0 click pausebutton\n"
                              "1.2 click doublecoinsbutton\n");
     ASSERT_EQ(again.code, 0) << again.err;
+    // And a third: expert mode's switch in the pause menu.
+    auto expert = run("ride", "1.0 click pausebutton\n"
+                              "1.3 click Toggle\n");
+    ASSERT_EQ(expert.code, 0) << expert.err;
     auto sent = summary(events(data / "analytics.jsonl"));
     std::vector<std::string> expected = {R"(restart{"restart":""})", R"(tracks{"track":0})",
-                                         R"(doublecoins{"coins":400})"};
-    EXPECT_EQ(sent, expected) << f.err << again.err;
+                                         R"(doublecoins{"coins":400})", R"(experttiin{"experttiin":""})"};
+    EXPECT_EQ(sent, expected) << f.err << again.err << expert.err;
     EXPECT_NE(f.err.find("is damaged; it was kept as"), std::string::npos) << f.err;
 }
 
