@@ -5,23 +5,28 @@
 #include "content/bike/bike_paint.h"
 #include "content/common/anchors.h"
 #include "content/common/sprites.h"
+#include "content/common/ui_parts.h"
 #include "content/data/colours.h"
 #include "content/data/garage_bikes.h"
 #include "content/garage/garage_ui.h"
 #include "content/garage/garage_upgrades.h"
 #include "content/garage/parts_menu.h"
+#include "content/garage/race_clip.h"
 #include "content/menus/garage_prompts.h"
 #include "content/paint/paint_menu.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/video_player.h"
 #include "game/garage/graphics/garageshadow.h"
 #include "game/garage/names.h"
 #include "game/garage/parts/selectglobalmopo.h"
 #include "game/garage/parts/sellmenu.h"
 #include "game/garage/stats/rendertiedot.h"
+#include "game/menus/names.h"
 #include "game/menus/showoptions2.h"
 
 namespace ks::content {
@@ -168,13 +173,13 @@ void tabs(World& world, Transform& c) {
     garageButton(world, "resettunesbutton", custom.transform(), {Vec2(0.5f, 0), Vec2(0, 36), Vec2(180, 50)},
                  "Reset", UiCall::onNamed(std::string(garage::kRenderPlace), "resettuness"), kGarageButton);
     Object& race = hiddenPanel(world, "racepohja", c, kTabPlace, kH1, "Race");
-    // Child 0: the race tab's picture, shown when the tab opens.
-    Object& picture = garagePanel(world, "racepicture", race.transform(),
-                                  {kCentre, Vec2(0, 50), Vec2(300, 100)}, Vec4(0.15f, 0.35f, 0.6f, 1));
-    picture.transform().setSiblingIndex(0);
-    picture.setActive(false);
-    garageLabel(world, "racepicturetext", picture.transform(), {kCentre, Vec2(0), Vec2(300, 100)}, 22,
-                "Ride on the road you\nchose last, or take on\nthe daily event");
+    // Child 0: the race tab's video, switched on and played when the tab opens.
+    Object& video =
+        uiRect(world, menus::kVideoPlayer, race.transform(), kCentre, Vec2(0, 48), Vec2(208, 117));
+    video.addComponent<RawImage>();
+    video.addComponent<VideoPlayer>().clip = raceClip();
+    video.transform().setSiblingIndex(0);
+    video.setActive(false);
     menuButton(world, garage::kDailyEventButton, race.transform(),
                {Vec2(0.5f, 0), Vec2(-80, 100), Vec2(150, 54)}, "Daily event", 13, "showopti", kGarageButton);
     menuButton(world, garage::kTestDriveButton, race.transform(),

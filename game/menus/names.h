@@ -11,6 +11,8 @@ namespace ks::menus {
 inline constexpr std::string_view kEventTracker = "eventtracker";
 
 // Objects of other folders.
+/// The garage race tab's video, played when the tab opens.
+inline constexpr std::string_view kVideoPlayer = "Video Player";
 inline constexpr std::string_view kBike = "mopo";
 inline constexpr std::string_view kSoundBoard = "sound1";
 /// Only a bike with a turbo fitted has it.

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/video_player.h"
 #include "game/common/keys.h"
 #include "game/common/ranges.h"
 #include "game/menus/garage_menu_steps.h"
@@ -160,11 +161,11 @@ void showoptions2::openCustomTab() {
     showTab(world(), "kustompohja", "menuparent5");
 }
 
-// The engine plays no video: the race tab's clip is a still picture, shown with child 0.
 void showoptions2::openRaceTab() {
     World& w = world();
     showTab(w, "racepohja", "menuparent6");
     w.require("racepohja").transform().child(0).object().setActive(true);
+    w.require(menus::kVideoPlayer).requireComponent<VideoPlayer>().play();
     refitShownBike(w);
     w.require(menus::kShownBike).requireComponentNamed(menus::kStatsClass).call(menus::kStoreStats);
 }

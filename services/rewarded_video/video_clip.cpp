@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace ks {
 
@@ -66,29 +65,19 @@ struct Scene {
     }
 };
 
-std::uint8_t byte(float v) {
-    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 } // namespace
 
+VideoClip rewardedVideoClip(float length) {
+    VideoClip clip;
+    clip.width = kVideoFrameWidth;
+    clip.height = kVideoFrameHeight;
+    clip.length = length;
+    clip.colour = [length](float x, float y, float seconds) { return Scene{seconds, length}.colour(x, y); };
+    return clip;
+}
+
 void paintVideoFrame(Texture& frame, float seconds, float length) {
-    frame.width = kVideoFrameWidth;
-    frame.height = kVideoFrameHeight;
-    frame.pixels.resize(static_cast<size_t>(kVideoFrameWidth * kVideoFrameHeight * 4));
-    Scene scene{seconds, length};
-    size_t i = 0;
-    for (int row = 0; row < kVideoFrameHeight; ++row) {
-        float y = (static_cast<float>(row) + 0.5f) / kVideoFrameHeight;
-        for (int col = 0; col < kVideoFrameWidth; ++col) {
-            float x = (static_cast<float>(col) + 0.5f) / kVideoFrameWidth;
-            Vec3 c = scene.colour(x, y);
-            frame.pixels[i++] = byte(c.r);
-            frame.pixels[i++] = byte(c.g);
-            frame.pixels[i++] = byte(c.b);
-            frame.pixels[i++] = 255;
-        }
-    }
+    paintClipFrame(frame, rewardedVideoClip(length), seconds);
 }
 
 } // namespace ks

@@ -65,11 +65,7 @@ void VideoOverlay::showCountdown() {
 void VideoOverlay::showPicture() {
     if (!frame_)
         return;
-    float at = played, of = length;
-    frame_->painter = [at, of](Texture& t) { paintVideoFrame(t, at, of); };
-    frame_->width = kVideoFrameWidth;
-    frame_->height = kVideoFrameHeight;
-    ++frame_->version;
+    showClipFrame(*frame_, rewardedVideoClip(length), played);
 }
 
 } // namespace ks

@@ -3,7 +3,9 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/video_player.h"
 #include "game/garage/parts/saveparts.h"
+#include "game/menus/names.h"
 #include "game/menus/showoptions2.h"
 #include "game/modes/league/draggamelogic.h"
 #include "tests/garage/garage_fixture.h"
@@ -69,6 +71,20 @@ TEST(GarageMenusTest, EachMenuOpensAtItsAnchorAndClosesAgain) {
         EXPECT_EQ(m.showroom().working, 1) << c.close;
         expectNear(m.pivot(), kP1);
     }
+}
+
+TEST(GarageMenusTest, RaceTabShowsItsVideoPlaying) {
+    Menus m;
+    Object& child = m.world.require("racepohja").transform().child(0).object();
+    EXPECT_EQ(child.name(), menus::kVideoPlayer);
+    VideoPlayer& video = child.requireComponent<VideoPlayer>();
+    EXPECT_FALSE(video.isPlaying);
+    m.click("racetab");
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_TRUE(video.isPlaying);
+    float at = video.time;
+    m.world.advance(0.5f);
+    EXPECT_GT(video.time, at);
 }
 
 TEST(GarageMenusTest, PaintMenuWidensTheViewAndShowsTheSlidersWithoutSpecialPaint) {
