@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "game/common/coin_format.h"
+#include "game/common/saved_values.h"
 #include "game/menus/names.h"
 
 namespace ks {
@@ -25,7 +26,7 @@ void dailybonus::start() {
     readLastDay();
     if (lastday == dayis)
         return;
-    howmanyday += 1;
+    howmanyday = addClamped(howmanyday, 1); // a damaged save may already hold the largest int
     showSocialPopupOnce();
     recordNewDay();
     showCoins();
