@@ -11,16 +11,9 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics2d/physics2d_world.h"
+#include "tests/support/fall_counter.h"
 
 namespace ks::test {
-
-/// Stands in for the rider's crash entry: counts the falls.
-class FallCounter : public Component {
-public:
-    KS_COMPONENT(FallCounter)
-    int falls = 0;
-    void kaatuunytt() { ++falls; }
-};
 
 /// Stands in for the sound board: counts the record sounds, takes the near message of the cars.
 class SoundCounter : public Component {
@@ -46,9 +39,6 @@ public:
     void lahellanyt() { ++nears; }
 };
 
-inline void FallCounter::describe(Describe<FallCounter>& d) {
-    d.name("BikeAnimation").method("kaatuunytt", &FallCounter::kaatuunytt);
-}
 inline void SoundCounter::describe(Describe<SoundCounter>& d) {
     d.name("sound1").method("soitaennatys", &SoundCounter::soitaennatys);
 }

@@ -6,20 +6,9 @@
 #include "engine/core/memory_preferences.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
+#include "tests/support/fall_counter.h"
 
 namespace ks::test {
-
-/// Counts the crash entries it receives.
-class FallCounter : public Component {
-public:
-    KS_COMPONENT(FallCounter)
-    int falls = 0;
-    void kaatuunytt() { ++falls; }
-};
-
-inline void FallCounter::describe(Describe<FallCounter>& d) {
-    d.name("BikeAnimation").method("kaatuunytt", &FallCounter::kaatuunytt);
-}
 
 /// Counts the coin pop-ups and the amount they were asked to show.
 class PopupCounter : public Component {
