@@ -9,33 +9,59 @@
 
 namespace ks {
 
+void Transform::markSubtree() {
+    stale_ = kAll;
+    for (Transform* c : children_)
+        c->changed();
+}
+
+const Mat4& Transform::worldMatrix() const {
+    if (stale_ & kMatrix) {
+        Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                     glm::scale(Mat4(1.0f), localScale_);
+        world_ = parent_ ? parent_->worldMatrix() * local : local;
+        stale_ &= static_cast<std::uint8_t>(~kMatrix);
+    }
+    return world_;
+}
+
 Mat4 Transform::localToWorld() const {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorld() * local : local;
+    return worldMatrix();
 }
 
 Mat4 Transform::worldToLocal() const {
-    return glm::inverse(localToWorld());
+    if (stale_ & kInverse) {
+        inverse_ = glm::inverse(worldMatrix());
+        stale_ &= static_cast<std::uint8_t>(~kInverse);
+    }
+    return inverse_;
 }
 
 Vec3 Transform::position() const {
-    return parent_ ? Vec3(parent_->localToWorld() * Vec4(localPosition_, 1.0f)) : localPosition_;
+    if (stale_ & kPosition) {
+        worldPosition_ = parent_ ? Vec3(parent_->worldMatrix() * Vec4(localPosition_, 1.0f)) : localPosition_;
+        stale_ &= static_cast<std::uint8_t>(~kPosition);
+    }
+    return worldPosition_;
 }
 
 void Transform::setPosition(Vec3 p) {
     localPosition_ = parent_ ? Vec3(parent_->worldToLocal() * Vec4(p, 1.0f)) : p;
-    ++version_;
+    changed();
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (stale_ & kRotation) {
+        worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+        stale_ &= static_cast<std::uint8_t>(~kRotation);
+    }
+    return worldRotation_;
 }
 
 void Transform::setRotation(Quat q) {
     q = glm::normalize(q);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
-    ++version_;
+    changed();
 }
 
 void Transform::setPositionAndRotation(Vec3 p, Quat q) {
@@ -44,14 +70,23 @@ void Transform::setPositionAndRotation(Vec3 p, Quat q) {
 }
 
 std::uint64_t Transform::worldVersion() const {
-    std::uint64_t v = 0;
-    for (const Transform* t = this; t; t = t->parent_)
-        v += t->version_ + reinterpret_cast<std::uintptr_t>(t->parent_);
-    return v;
+    // Counted when read after a change, so a reader that compares sees every change in between. The
+    // ancestors count theirs too: a change above must find this transform's bit to set again.
+    if (stale_ & kVersion) {
+        if (parent_)
+            parent_->worldVersion();
+        ++worldVersion_;
+        stale_ &= static_cast<std::uint8_t>(~kVersion);
+    }
+    return worldVersion_;
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (stale_ & kScale) {
+        worldScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+        stale_ &= static_cast<std::uint8_t>(~kScale);
+    }
+    return worldScale_;
 }
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
@@ -74,7 +109,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
                            ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                            ps.z != 0 ? worldScale.z / ps.z : worldScale.z);
     }
-    ++version_;
+    changed();
     owner_.hierarchyChanged();
 }
 
@@ -84,6 +119,7 @@ void Transform::detach() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    changed();
 }
 
 Transform& Transform::root() {
@@ -153,7 +189,6 @@ void Transform::rotate(Vec3 eulerDegrees, Space space) {
         setLocalRotation(localRotation_ * q);
     else
         setRotation(q * rotation());
-    ++version_;
 }
 
 void Transform::rotate(Vec3 axis, float degrees, Space space) {
@@ -162,7 +197,6 @@ void Transform::rotate(Vec3 axis, float degrees, Space space) {
         setLocalRotation(localRotation_ * q);
     else
         setRotation(q * rotation());
-    ++version_;
 }
 
 void Transform::lookAt(Vec3 target, Vec3 up) {

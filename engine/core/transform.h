@@ -1,5 +1,6 @@
 #pragma once
-// Transform: an object's place in the ordered hierarchy, its local and world pose.
+// Transform: an object's place in the ordered hierarchy, its local and world pose. The world values
+// are kept once computed and worked out again only after this transform or an ancestor changed.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -26,13 +27,13 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p) {
         localPosition_ = p;
-        ++version_;
+        changed();
     }
     /// Rotation relative to the parent.
     Quat localRotation() const { return localRotation_; }
     void setLocalRotation(Quat q) {
         localRotation_ = glm::normalize(q);
-        ++version_;
+        changed();
     }
     /// Local rotation as Euler degrees, read back in [0, 360).
     Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
@@ -41,7 +42,7 @@ public:
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
         localScale_ = s;
-        ++version_;
+        changed();
     }
 
     /// World position, metres.
@@ -118,13 +119,39 @@ private:
     friend class World;
     void detach();
 
+    /// The world values kept, one bit each: set while the value is out of date.
+    enum Stale : std::uint8_t {
+        kMatrix = 1,
+        kInverse = 2,
+        kPosition = 4,
+        kRotation = 8,
+        kScale = 16,
+        kVersion = 32,
+        kAll = 63,
+    };
+    /// This transform's local values or its parent changed: its world values and every descendant's
+    /// are out of date. A transform already wholly out of date has descendants that are too, since
+    /// every read brings at least one value up to date all the way up the chain.
+    void changed() {
+        if (stale_ != kAll)
+            markSubtree();
+    }
+    void markSubtree();
+    const Mat4& worldMatrix() const;
+
     Object& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
-    std::uint64_t version_ = 0;
+    mutable std::uint8_t stale_ = kAll;
+    mutable std::uint64_t worldVersion_ = 0;
+    mutable Mat4 world_{1.0f};
+    mutable Mat4 inverse_{1.0f};
+    mutable Vec3 worldPosition_{0, 0, 0};
+    mutable Quat worldRotation_{1, 0, 0, 0};
+    mutable Vec3 worldScale_{1, 1, 1};
 };
 
 } // namespace ks

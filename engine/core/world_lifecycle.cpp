@@ -155,8 +155,10 @@ void World::freeDoomed() {
             indexRemove(byName_, o->name(), *o);
             indexRemove(byTag_, o->tag(), *o);
             // Children are freed in this same pass; unhook them so no dangling parent remains.
-            for (Transform* child : std::vector<Transform*>(o->transform().children()))
+            for (Transform* child : std::vector<Transform*>(o->transform().children())) {
                 child->parent_ = nullptr;
+                child->changed();
+            }
             o->transform().children_.clear();
             o->transform().detach();
         }

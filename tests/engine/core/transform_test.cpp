@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -143,6 +145,86 @@ TEST(TransformHierarchy, SetParentKeepsWorldOrLocal) {
     // A cycle is refused rather than losing both subtrees.
     a.transform().setParent(&b.transform());
     EXPECT_EQ(a.transform().parent(), nullptr);
+}
+
+namespace {
+
+/// The world matrix worked out afresh from the local values up the chain.
+Mat4 freshWorld(const Transform& t) {
+    Mat4 local = glm::translate(Mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                 glm::scale(Mat4(1.0f), t.localScale());
+    return t.parent() ? freshWorld(*t.parent()) * local : local;
+}
+
+Quat freshRotation(const Transform& t) {
+    return t.parent() ? glm::normalize(freshRotation(*t.parent()) * t.localRotation()) : t.localRotation();
+}
+
+} // namespace
+
+TEST(TransformHierarchy, KeptWorldValuesFollowEveryChangeUpTheChain) {
+    World w;
+    Object& top = w.create("top");
+    Object& middle = w.create("middle", &top.transform());
+    Object& leaf = w.create("leaf", &middle.transform());
+    Object& other = w.create("other");
+    other.transform().setLocalPosition({0, 5, 0});
+    leaf.transform().setLocalPosition({1, 2, 3});
+    Transform& t = leaf.transform();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"top moved",
+         [&] {
+             top.transform().setLocalPosition({4, 0, -2});
+         }},
+        {"top turned",
+         [&] {
+             top.transform().setLocalEulerAngles({10, 70, 5});
+         }},
+        {"middle scaled",
+         [&] {
+             middle.transform().setLocalScale({2, 0.5f, 3});
+         }},
+        {"middle placed in the world",
+         [&] {
+             middle.transform().setPosition({-3, 1, 8});
+         }},
+        {"middle turned in the world",
+         [&] {
+             middle.transform().setRotation(quatFromEuler({0, 0, 40}));
+         }},
+        {"top rotated by",
+         [&] {
+             top.transform().rotate({0, 15, 0});
+         }},
+        {"middle moved under another", [&] { middle.transform().setParent(&other.transform(), false); }},
+        {"middle back under the top", [&] { middle.transform().setParent(&top.transform(), false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        // Read everything first, so the leaf's values are kept when the ancestor changes.
+        Mat4 before = t.localToWorld();
+        (void)t.position(), (void)t.rotation(), (void)t.lossyScale(), (void)t.worldToLocal();
+        std::uint64_t version = t.worldVersion();
+        EXPECT_EQ(t.worldVersion(), version) << what << ": nothing moved in between";
+        change();
+        EXPECT_NE(t.worldVersion(), version) << what;
+        EXPECT_EQ(t.localToWorld(), freshWorld(t)) << what;
+        EXPECT_NE(t.localToWorld(), before) << what;
+        EXPECT_EQ(t.position(), Vec3(freshWorld(*t.parent()) * Vec4(t.localPosition(), 1.0f))) << what;
+        EXPECT_EQ(t.rotation(), freshRotation(t)) << what;
+        EXPECT_EQ(t.worldToLocal(), glm::inverse(freshWorld(t))) << what;
+    }
+    // A reader that saw a version sees the next change even when nothing was read in between.
+    std::uint64_t seen = t.worldVersion();
+    top.transform().setLocalPosition({1, 1, 1});
+    EXPECT_NE(t.worldVersion(), seen);
+    seen = t.worldVersion();
+    top.transform().setLocalPosition({2, 1, 1});
+    EXPECT_NE(t.worldVersion(), seen);
+    // A change beside the leaf or below it leaves its version alone.
+    seen = t.worldVersion();
+    other.transform().setLocalPosition({9, 9, 9});
+    w.create("below", &t).transform().setLocalPosition({0, 1, 0});
+    EXPECT_EQ(t.worldVersion(), seen);
 }
 
 TEST(TransformMotion, TranslateAndRotateInSelfOrWorldSpace) {
