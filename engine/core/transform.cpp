@@ -184,15 +184,14 @@ void Transform::translate(Vec3 delta, Space space) {
 }
 
 void Transform::rotate(Vec3 eulerDegrees, Space space) {
-    Quat q = quatFromEuler(eulerDegrees);
-    if (space == Space::Self)
-        setLocalRotation(localRotation_ * q);
-    else
-        setRotation(q * rotation());
+    rotate(quatFromEuler(eulerDegrees), space);
 }
 
 void Transform::rotate(Vec3 axis, float degrees, Space space) {
-    Quat q = angleAxis(degrees, axis);
+    rotate(angleAxis(degrees, axis), space);
+}
+
+void Transform::rotate(Quat q, Space space) {
     if (space == Space::Self)
         setLocalRotation(localRotation_ * q);
     else

@@ -100,6 +100,8 @@ public:
     void rotate(Vec3 eulerDegrees, Space space = Space::Self);
     /// Rotates by `degrees` about `axis`, given in own or world axes.
     void rotate(Vec3 axis, float degrees, Space space = Space::Self);
+    /// Rotates by `q`, about own axes (Self) or world axes.
+    void rotate(Quat q, Space space = Space::Self);
     /// Turns +z towards a world point, +y as near `up` as possible.
     void lookAt(Vec3 target, Vec3 up = kUp);
 

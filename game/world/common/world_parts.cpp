@@ -14,13 +14,15 @@ void warnOnce(World& world, const std::string& key, std::string_view message) {
 }
 
 void turnWheels(Transform& model, std::initializer_list<int> wheels, Vec3 degrees) {
+    // Every wheel turns alike: the turn is worked out once.
+    Quat turn = quatFromEuler(degrees);
     for (int i : wheels) {
         if (i >= model.childCount()) {
             warnOnce(model.object().world(), "wheels:" + model.object().name(),
                      "'" + model.object().name() + "' has no wheel child " + std::to_string(i));
             continue;
         }
-        model.child(i).rotate(degrees);
+        model.child(i).rotate(turn);
     }
 }
 
