@@ -196,6 +196,9 @@ struct PhysicsWorld::Impl {
     std::vector<ContactPair> triggersBefore;
     std::vector<ContactPair> touchNow;
     std::vector<ContactPair> touchBefore;
+    /// Working space of the contacts' sort, kept between steps.
+    std::vector<std::uint32_t> settleOrder;
+    std::vector<ContactPair> settled;
     World* owner = nullptr;
 
     // Membership (bullet_scene.cpp).

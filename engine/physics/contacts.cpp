@@ -1,6 +1,7 @@
 // Contacts: gathered from Bullet's manifolds after the step, de-duplicated per collider pair, and
 // delivered as trigger and collision hooks once Bullet is done.
 #include <algorithm>
+#include <numeric>
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -18,20 +19,25 @@ bool byKey(const ContactPair& x, const ContactPair& y) {
     return x.key() < y.key();
 }
 
-/// Sorts and merges the pairs found from several points or manifolds.
-void settle(std::vector<ContactPair>& pairs) {
-    std::sort(pairs.begin(), pairs.end(), [](const ContactPair& x, const ContactPair& y) {
+/// Sorts and merges the pairs found from several points or manifolds. The sort moves positions, not the
+/// pairs themselves: the same comparisons give the same order for a fraction of the copying.
+void settle(std::vector<ContactPair>& pairs, std::vector<std::uint32_t>& order, std::vector<ContactPair>& merged) {
+    order.resize(pairs.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t i, std::uint32_t j) {
+        const ContactPair& x = pairs[i];
+        const ContactPair& y = pairs[j];
         return x.key() < y.key() || (x.key() == y.key() && x.point.separation < y.point.separation);
     });
-    size_t out = 0;
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        if (out > 0 && pairs[out - 1].key() == pairs[i].key()) {
-            pairs[out - 1].count += pairs[i].count;
+    merged.clear();
+    for (std::uint32_t i : order) {
+        if (!merged.empty() && merged.back().key() == pairs[i].key()) {
+            merged.back().count += pairs[i].count;
             continue;
         }
-        pairs[out++] = pairs[i];
+        merged.push_back(pairs[i]);
     }
-    pairs.resize(out);
+    pairs.swap(merged);
 }
 
 /// Runs a hook on every live component of the collider's object and of its body's object.
@@ -137,8 +143,8 @@ void PhysicsWorld::Impl::gatherContacts() {
                 break;
         }
     }
-    settle(triggersNow);
-    settle(touchNow);
+    settle(triggersNow, settleOrder, settled);
+    settle(touchNow, settleOrder, settled);
 }
 
 void PhysicsWorld::Impl::deliverContacts() {
