@@ -49,6 +49,8 @@ public:
     virtual void setListener(Vec3 position, Quat rotation) = 0;
     /// Voices the device is sounding now.
     virtual int voiceCount() const = 0;
+    /// Whether anyone hears it: a device heard by no one is told only which voices start and stop.
+    virtual bool heard() const { return true; }
 };
 
 } // namespace ks

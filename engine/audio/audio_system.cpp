@@ -35,11 +35,13 @@ void AudioSystem::setOutputGain(float gain) {
 
 void AudioSystem::render(World& world) {
     ++pass_;
-    placeListener(world);
+    bool heard = device_->heard();
+    if (heard)
+        placeListener(world);
     for (AudioSource* source : world.findAllOfType<AudioSource>())
         if (source->isActiveAndEnabled())
             for (const Voice& voice : source->voices())
-                send(*source, voice);
+                send(*source, voice, heard);
     stopUnseen();
 }
 
@@ -49,7 +51,15 @@ void AudioSystem::placeListener(World& world) {
             device_->setListener(listener->transform().position(), listener->transform().rotation());
 }
 
-void AudioSystem::send(const AudioSource& source, const Voice& voice) {
+void AudioSystem::send(const AudioSource& source, const Voice& voice, bool heard) {
+    auto [entry, fresh] = started_.try_emplace(voice.id, pass_);
+    entry->second = pass_;
+    // A device no one hears learns only which voices come and go, not how they would sound.
+    if (!heard) {
+        if (fresh)
+            device_->start(voice.id, voice.clip, voice.position, VoiceParams{});
+        return;
+    }
     VoiceParams p;
     p.gain = source.volume() * voice.volumeScale * volume_ * outputGain_;
     p.pitch = source.pitch();
@@ -59,8 +69,6 @@ void AudioSystem::send(const AudioSource& source, const Voice& voice) {
     p.position = source.transform().position();
     p.minDistance = source.minDistance();
     p.maxDistance = source.maxDistance();
-    auto [entry, fresh] = started_.try_emplace(voice.id, pass_);
-    entry->second = pass_;
     if (fresh)
         device_->start(voice.id, voice.clip, voice.position, p);
     else

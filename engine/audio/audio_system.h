@@ -37,7 +37,7 @@ public:
 
 private:
     void placeListener(World& world);
-    void send(const AudioSource& source, const Voice& voice);
+    void send(const AudioSource& source, const Voice& voice, bool heard);
     void stopUnseen();
 
     std::unique_ptr<AudioDevice> device_;

@@ -14,6 +14,7 @@ public:
     void stop(VoiceId id) override { voices_.erase(id); }
     void setListener(Vec3, Quat) override {}
     int voiceCount() const override { return static_cast<int>(voices_.size()); }
+    bool heard() const override { return false; }
 
 private:
     std::unordered_set<VoiceId> voices_;

@@ -15,8 +15,9 @@ namespace {
 // A device that records what the system asks of it.
 struct Calls {
     std::map<VoiceId, VoiceParams> sounding;
-    int starts = 0, stops = 0;
+    int starts = 0, stops = 0, updates = 0;
     Vec3 listener{0.0f};
+    bool heard = true;
 };
 
 class RecordingDevice : public AudioDevice {
@@ -30,6 +31,7 @@ public:
     void update(VoiceId id, const VoiceParams& p) override {
         EXPECT_TRUE(calls_.sounding.count(id)) << "update of a voice never started";
         calls_.sounding[id] = p;
+        ++calls_.updates;
     }
     void stop(VoiceId id) override {
         ++calls_.stops;
@@ -37,6 +39,7 @@ public:
     }
     void setListener(Vec3 position, Quat) override { calls_.listener = position; }
     int voiceCount() const override { return static_cast<int>(calls_.sounding.size()); }
+    bool heard() const override { return calls_.heard; }
 
 private:
     Calls& calls_;
@@ -60,6 +63,23 @@ struct SystemScene {
     AudioSystem& audio;
     AudioSource* speaker = nullptr;
 };
+
+TEST(AudioSystem, ADeviceNoOneHearsIsToldOnlyOfVoicesComingAndGoing) {
+    SystemScene s;
+    s.calls.heard = false;
+    s.world.build([&] { s.world.create("ears").addComponent<AudioListener>().transform().setPosition({1, 2, 3}); });
+    s.speaker->setClip(quietClip(0.3f));
+    s.speaker->play();
+    s.speaker->playOneShot(quietClip(0.6f));
+    s.world.advance(0.2f);
+    EXPECT_EQ(s.calls.starts, 2);
+    EXPECT_EQ(s.audio.deviceVoices(), 2);
+    s.world.advance(0.6f);
+    EXPECT_EQ(s.calls.stops, 2);
+    EXPECT_EQ(s.audio.deviceVoices(), 0);
+    EXPECT_EQ(s.calls.updates, 0);
+    EXPECT_EQ(s.calls.listener, Vec3(0.0f));
+}
 
 TEST(AudioSystem, StartsEachVoiceOnceAndStopsItWhenItEnds) {
     SystemScene s;
