@@ -21,7 +21,8 @@ bool byKey(const ContactPair& x, const ContactPair& y) {
 
 /// Sorts and merges the pairs found from several points or manifolds. The sort moves positions, not the
 /// pairs themselves: the same comparisons give the same order for a fraction of the copying.
-void settle(std::vector<ContactPair>& pairs, std::vector<std::uint32_t>& order, std::vector<ContactPair>& merged) {
+void settle(std::vector<ContactPair>& pairs, std::vector<std::uint32_t>& order,
+            std::vector<ContactPair>& merged) {
     order.resize(pairs.size());
     std::iota(order.begin(), order.end(), 0u);
     std::sort(order.begin(), order.end(), [&](std::uint32_t i, std::uint32_t j) {

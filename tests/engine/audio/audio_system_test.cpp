@@ -67,7 +67,9 @@ struct SystemScene {
 TEST(AudioSystem, ADeviceNoOneHearsIsToldOnlyOfVoicesComingAndGoing) {
     SystemScene s;
     s.calls.heard = false;
-    s.world.build([&] { s.world.create("ears").addComponent<AudioListener>().transform().setPosition({1, 2, 3}); });
+    s.world.build([&] {
+        s.world.create("ears").addComponent<AudioListener>().transform().setPosition({1, 2, 3});
+    });
     s.speaker->setClip(quietClip(0.3f));
     s.speaker->play();
     s.speaker->playOneShot(quietClip(0.6f));
