@@ -1,9 +1,12 @@
 // Path queries over a road network of 1,200 x 200 m: five long roads joined by staggered cross roads,
-// so a path from one corner to the other zig-zags through the grid.
+// so a path from one corner to the other zig-zags through the grid. And the builds of the police's road
+// mesh, a long straight road with a narrow side road up to the car's home in a wide, mostly empty box:
+// the ground round the home (where the car waits) and the whole road (a chase's first path).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "content/data/world_road.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/nav/nav_mesh_world.h"
@@ -49,5 +52,50 @@ void BM_NavPathAcrossRoadNetwork(benchmark::State& state) {
     state.counters["corners"] = static_cast<double>(roads.nav.findPath(from, to).corners.size());
 }
 BENCHMARK(BM_NavPathAcrossRoadNetwork)->Unit(benchmark::kMicrosecond);
+
+void buildPoliceRoad(ks::World& world) {
+    using namespace ks::content;
+    auto& surface = world.create("policeroad").addComponent<ks::NavMeshSurface>();
+    surface.addRectangle({0.5f * (kPoliceRoadFrom + kPoliceRoadTo), kRoadTop, 0.5f * (kRoadNear + kRoadFar)},
+                         {kPoliceRoadTo - kPoliceRoadFrom, kRoadFar - kRoadNear});
+    float sideTo = kPoliceHome.z + 4.0f;
+    surface.addRectangle({kPoliceHome.x, kRoadTop, 0.5f * (kRoadFar + sideTo)},
+                         {kSideRoadWidth, sideTo - kRoadFar});
+}
+
+struct PoliceRoad {
+    ks::World world;
+    ks::NavMeshWorld& nav = world.addSystem(std::make_unique<ks::NavMeshWorld>());
+    PoliceRoad() {
+        world.registerScene(0, "policeroad", buildPoliceRoad);
+        world.loadSceneNow(0);
+    }
+};
+
+/// The police car put at its home: the first query of a ride.
+void BM_NavBuildPoliceHome(benchmark::State& state) {
+    PoliceRoad road;
+    for (auto _ : state) {
+        road.nav.rebuild(road.world);
+        if (!road.nav.nearestPoint(ks::content::kPoliceHome)) {
+            state.SkipWithError("the police's home is off its road");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_NavBuildPoliceHome)->Unit(benchmark::kMillisecond);
+
+/// Every tile of the police's road, as a chase's first path builds them.
+void BM_NavBuildPoliceRoad(benchmark::State& state) {
+    PoliceRoad road;
+    for (auto _ : state) {
+        road.nav.rebuild(road.world);
+        if (!road.nav.ready()) {
+            state.SkipWithError("the police road gave no nav mesh");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_NavBuildPoliceRoad)->Unit(benchmark::kMillisecond);
 
 } // namespace
