@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -101,8 +100,9 @@ std::optional<Problem> prepare(sqlite3* db, bool fresh) {
     return std::nullopt;
 }
 
-std::optional<Problem> load(sqlite3* db, std::map<std::string, PrefValue>& values) {
-    Statement rows(db, "SELECT key, kind, value FROM prefs");
+std::optional<Problem> load(sqlite3* db, std::vector<std::pair<std::string, PrefValue>>& values) {
+    // The table is a tree on the key: its rows come in key order at no cost.
+    Statement rows(db, "SELECT key, kind, value FROM prefs ORDER BY key");
     if (!rows.ok())
         return problemOf(db, "cannot read its values");
     int rc;
@@ -112,7 +112,7 @@ std::optional<Problem> load(sqlite3* db, std::map<std::string, PrefValue>& value
             value = decode(rows.columnInt(1), rows);
         if (!value)
             return Problem{"the value under '" + rows.columnText(0) + "' has a bad kind"};
-        values.emplace(rows.columnText(0), std::move(*value));
+        values.emplace_back(rows.columnText(0), std::move(*value));
     }
     if (rc != SQLITE_DONE)
         return problemOf(db, "cannot read its values");
@@ -145,13 +145,13 @@ struct Rows {
 
     bool ok() const { return single.ok() && batch.ok(); }
 
-    /// Writes `rows` (key and value, in key order), a batch per run while enough are left.
-    bool write(const std::vector<std::pair<const std::string*, const PrefValue*>>& rows) {
+    /// Writes `rows` (in key order), a batch per run while enough are left.
+    bool write(const PrefTable::Rows& rows) {
         std::size_t i = 0;
         for (; i + kBatchRows <= rows.size(); i += kBatchRows) {
             for (int r = 0; r < kBatchRows; ++r) {
-                const auto& [key, value] = rows[i + static_cast<std::size_t>(r)];
-                if (!bindRow(batch, 3 * r + 1, *key, *value)) {
+                const PrefTable::Entry& row = *rows[i + static_cast<std::size_t>(r)];
+                if (!bindRow(batch, 3 * r + 1, row.key, row.value)) {
                     batch.reset();
                     return false;
                 }
@@ -160,7 +160,7 @@ struct Rows {
                 return false;
         }
         for (; i < rows.size(); ++i) {
-            if (!bindRow(single, 1, *rows[i].first, *rows[i].second) || !single.run()) {
+            if (!bindRow(single, 1, rows[i]->key, rows[i]->value) || !single.run()) {
                 single.reset();
                 return false;
             }
@@ -193,51 +193,6 @@ struct SqlitePreferences::Connection {
     Rows upsert, insert;
 };
 
-namespace {
-
-/// Where a key goes in the sorted list of changes: its first 16 bytes as two big-endian numbers (zeros
-/// past its end), and its place in the unsorted list.
-struct SortKey {
-    std::uint64_t head;
-    std::uint64_t tail;
-    std::uint32_t index;
-
-    static SortKey of(const std::string& key, std::uint32_t index) {
-        unsigned char bytes[16] = {};
-        std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), sizeof bytes));
-        auto number = [&](int from) {
-            std::uint64_t n = 0;
-            for (int i = from; i < from + 8; ++i)
-                n = n << 8 | bytes[i];
-            return n;
-        };
-        return {number(0), number(8), index};
-    }
-};
-
-/// The order of `keys` (their places in it), sorted through their first 16 bytes as two numbers,
-/// which orders almost every pair without a string comparison.
-std::vector<std::uint32_t> keyOrder(const std::vector<const std::string*>& keys) {
-    std::vector<SortKey> order;
-    order.reserve(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        order.push_back(SortKey::of(*keys[i], static_cast<std::uint32_t>(i)));
-    std::sort(order.begin(), order.end(), [&keys](const SortKey& a, const SortKey& b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        if (a.tail != b.tail)
-            return a.tail < b.tail;
-        return *keys[a.index] < *keys[b.index];
-    });
-    std::vector<std::uint32_t> places;
-    places.reserve(order.size());
-    for (const SortKey& k : order)
-        places.push_back(k.index);
-    return places;
-}
-
-} // namespace
-
 SqlitePreferences::Opened SqlitePreferences::open(const std::filesystem::path& file) {
     sqlite3* handle = nullptr;
     // One thread uses a store, so the connection goes without SQLite's locks around every call.
@@ -250,7 +205,7 @@ SqlitePreferences::Opened SqlitePreferences::open(const std::filesystem::path& f
     // A damaged file must stay as it was: no checkpoint into it when the checks fail and it is closed.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     bool fresh = false;
-    std::map<std::string, PrefValue> values;
+    std::vector<std::pair<std::string, PrefValue>> values;
     std::optional<Problem> problem = readable(handle);
     if (!problem)
         problem = ours(handle, fresh);
@@ -271,11 +226,9 @@ SqlitePreferences::Opened SqlitePreferences::open(const std::filesystem::path& f
 }
 
 SqlitePreferences::SqlitePreferences(std::unique_ptr<Connection> db, std::filesystem::path file,
-                                     std::map<std::string, PrefValue> values)
+                                     std::vector<std::pair<std::string, PrefValue>> values)
     : db_(std::move(db)), file_(std::move(file)) {
-    values_.reserve(values.size());
-    for (auto& [key, value] : values)
-        values_.emplace(key, Stored{std::move(value)});
+    table_.load(std::move(values));
 }
 
 SqlitePreferences::~SqlitePreferences() {
@@ -286,83 +239,52 @@ SqlitePreferences::~SqlitePreferences() {
     }
 }
 
+template <typename T> const T* SqlitePreferences::get(const std::string& key) const {
+    const PrefTable::Entry* e = table_.find(key);
+    return e ? std::get_if<T>(&e->value) : nullptr;
+}
+
 std::int32_t SqlitePreferences::getInt(const std::string& key) const {
-    auto it = values_.find(key);
-    auto* v = it == values_.end() ? nullptr : std::get_if<std::int32_t>(&it->second.value);
+    auto* v = get<std::int32_t>(key);
     return v ? *v : 0;
 }
 
 float SqlitePreferences::getFloat(const std::string& key) const {
-    auto it = values_.find(key);
-    auto* v = it == values_.end() ? nullptr : std::get_if<float>(&it->second.value);
+    auto* v = get<float>(key);
     return v ? *v : 0.0f;
 }
 
 std::string SqlitePreferences::getString(const std::string& key) const {
-    auto it = values_.find(key);
-    auto* v = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second.value);
+    auto* v = get<std::string>(key);
     return v ? *v : std::string();
 }
 
-void SqlitePreferences::set(const std::string& key, PrefValue value) {
-    Stored& stored = values_[key];
-    stored.value = std::move(value);
-    if (stored.pendingSlot < 0) {
-        stored.pendingSlot = static_cast<std::int64_t>(pending_.size());
-        pending_.push_back({key, &stored});
-    }
-}
-
 void SqlitePreferences::deleteKey(const std::string& key) {
-    auto it = values_.find(key);
-    if (it == values_.end())
-        return;
-    if (it->second.pendingSlot >= 0)
-        pending_[static_cast<std::size_t>(it->second.pendingSlot)].stored = nullptr;
-    else
-        pending_.push_back({key, nullptr});
-    values_.erase(it);
+    table_.erase(key);
 }
 
 void SqlitePreferences::deleteAll() {
-    values_.clear();
-    pending_.clear();
+    table_.clear();
     clearPending_ = true;
 }
 
 std::map<std::string, PrefValue> SqlitePreferences::entries() const {
     std::map<std::string, PrefValue> all;
-    for (const auto& [key, stored] : values_)
-        all.emplace(key, stored.value);
+    table_.forEachLive([&all](const PrefTable::Entry& e) { all.emplace(e.key, e.value); });
     return all;
 }
 
-std::size_t SqlitePreferences::pendingWrites() const {
-    std::vector<std::string> keys;
-    for (const Change& c : pending_)
-        keys.push_back(c.key);
-    std::sort(keys.begin(), keys.end());
-    return static_cast<std::size_t>(std::unique(keys.begin(), keys.end()) - keys.begin());
-}
-
 void SqlitePreferences::commit() {
-    if (pending_.empty() && !clearPending_)
+    if (table_.pendingCount() == 0 && !clearPending_)
         return;
     if (writePending()) {
-        for (const Change& c : pending_)
-            if (c.stored)
-                c.stored->pendingSlot = -1;
-        pending_.clear();
+        table_.markWritten();
         clearPending_ = false;
         if (failing_)
             log::info("saving the game works again");
         failing_ = false;
         return;
     }
-    // The list may have been sorted: the slots follow it to the next try.
-    for (std::size_t i = 0; i < pending_.size(); ++i)
-        if (pending_[i].stored)
-            pending_[i].stored->pendingSlot = static_cast<std::int64_t>(i);
     std::string why = sqlite3_errmsg(db_->db);
     if (!sqlite3_get_autocommit(db_->db))
         db_->rollback.run();
@@ -371,62 +293,22 @@ void SqlitePreferences::commit() {
     failing_ = true;
 }
 
-void SqlitePreferences::sortPending() {
-    std::vector<const std::string*> keys;
-    keys.reserve(pending_.size());
-    for (const Change& c : pending_)
-        keys.push_back(&c.key);
-    std::vector<Change> sorted;
-    sorted.reserve(pending_.size());
-    // A key deleted and written again in one frame is listed twice: once deleted (no value), once with
-    // its value, which wins.
-    for (std::uint32_t i : keyOrder(keys)) {
-        Change& c = pending_[i];
-        if (!sorted.empty() && sorted.back().key == c.key) {
-            if (c.stored)
-                sorted.back().stored = c.stored;
-            continue;
-        }
-        sorted.push_back(std::move(c));
-    }
-    pending_ = std::move(sorted);
-}
-
-bool SqlitePreferences::rewriteAll() {
-    std::vector<const std::string*> keys;
-    std::vector<const PrefValue*> values;
-    keys.reserve(values_.size());
-    values.reserve(values_.size());
-    for (const auto& [key, stored] : values_) {
-        keys.push_back(&key);
-        values.push_back(&stored.value);
-    }
-    std::vector<std::pair<const std::string*, const PrefValue*>> rows;
-    rows.reserve(keys.size());
-    for (std::uint32_t i : keyOrder(keys))
-        rows.emplace_back(keys[i], values[i]);
-    return db_->clear.run() && db_->insert.write(rows);
-}
-
 bool SqlitePreferences::writePending() {
-    // A key has at most one change with a value: a later write after a delete gets a second entry.
-    std::size_t written = 0;
-    for (const Change& c : pending_)
-        written += c.stored ? 1 : 0;
     // When most of the table changes (a new record ghost, a save erased), emptying it and writing it
     // anew in key order costs half of writing each change over its old row.
-    if (clearPending_ || 2 * written >= values_.size())
-        return db_->begin.run() && rewriteAll() && db_->commit.run();
+    if (clearPending_ || 2 * table_.pendingValues() >= table_.size())
+        return db_->begin.run() && db_->clear.run() && db_->insert.write(table_.liveInKeyOrder()) &&
+               db_->commit.run();
     // In key order: the table is a tree on the key, and neighbouring keys land on the same pages.
-    sortPending();
+    PrefTable::Rows changes = table_.pendingInKeyOrder();
     if (!db_->begin.run())
         return false;
-    std::vector<std::pair<const std::string*, const PrefValue*>> rows;
-    rows.reserve(written);
-    for (const Change& c : pending_) {
-        if (c.stored) {
-            rows.emplace_back(&c.key, &c.stored->value);
-        } else if (!db_->erase.bind(1, c.key) || !db_->erase.run()) {
+    PrefTable::Rows rows;
+    rows.reserve(changes.size());
+    for (const PrefTable::Entry* c : changes) {
+        if (c->live) {
+            rows.push_back(c);
+        } else if (!db_->erase.bind(1, c->key) || !db_->erase.run()) {
             db_->erase.reset();
             return false;
         }

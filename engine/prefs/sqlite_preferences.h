@@ -5,10 +5,11 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/preferences.h"
+#include "engine/prefs/pref_table.h"
 
 namespace ks {
 
@@ -36,10 +37,10 @@ public:
     std::int32_t getInt(const std::string& key) const override;
     float getFloat(const std::string& key) const override;
     std::string getString(const std::string& key) const override;
-    void setInt(const std::string& key, std::int32_t value) override { set(key, value); }
-    void setFloat(const std::string& key, float value) override { set(key, value); }
-    void setString(const std::string& key, const std::string& value) override { set(key, value); }
-    bool hasKey(const std::string& key) const override { return values_.count(key) != 0; }
+    void setInt(const std::string& key, std::int32_t value) override { table_.set(key, value); }
+    void setFloat(const std::string& key, float value) override { table_.set(key, value); }
+    void setString(const std::string& key, const std::string& value) override { table_.set(key, value); }
+    bool hasKey(const std::string& key) const override { return table_.find(key) != nullptr; }
     void deleteKey(const std::string& key) override;
     void deleteAll() override;
     /// Writes every change since the last commit in one transaction. On failure nothing is written,
@@ -51,36 +52,21 @@ public:
     /// The file this store lives in.
     const std::filesystem::path& file() const { return file_; }
     /// Keys changed since the last successful commit.
-    std::size_t pendingWrites() const;
+    std::size_t pendingWrites() const { return table_.pendingCount(); }
 
 private:
     struct Connection;
     SqlitePreferences(std::unique_ptr<Connection> db, std::filesystem::path file,
-                      std::map<std::string, PrefValue> values);
-    /// A value in memory, and its place in `pending_` while it waits for the next commit (else -1).
-    struct Stored {
-        PrefValue value;
-        std::int64_t pendingSlot = -1;
-    };
-    /// A key changed since the last commit: written with `stored`, or deleted when that is null.
-    struct Change {
-        std::string key;
-        Stored* stored;
-    };
-    void set(const std::string& key, PrefValue value);
-    /// Puts the changes in key order, one per key.
-    void sortPending();
+                      std::vector<std::pair<std::string, PrefValue>> values);
+    /// The value under `key` when it is a `T`, or null.
+    template <typename T> const T* get(const std::string& key) const;
     /// Writes the pending changes in one transaction.
     bool writePending();
-    /// Empties the table and writes every value, in the open transaction.
-    bool rewriteAll();
 
     std::unique_ptr<Connection> db_;
     std::filesystem::path file_;
-    // Hashed: a record ghost writes tens of thousands of keys with long shared prefixes in one frame.
-    std::unordered_map<std::string, Stored> values_;
-    /// In the order of their first change; a key deleted and written again is listed twice.
-    std::vector<Change> pending_;
+    PrefTable table_;
+    /// deleteAll() ran since the last commit: the file is emptied before the values are written.
     bool clearPending_ = false;
     bool failing_ = false;
 };
