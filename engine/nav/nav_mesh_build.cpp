@@ -1,5 +1,5 @@
-// Building the nav mesh: Recast voxelises the walkable triangles into polygons tile by tile, Detour makes
-// them queryable.
+// Building the nav mesh: Recast voxelises the walkable triangles into polygons tile by tile, each tile when
+// a query first reaches it, and Detour makes them queryable.
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
