@@ -28,17 +28,18 @@ void buildRoads(ks::World& world) {
             surface.addRectangle({x, 0.0f, gap * (r + 0.5f)}, {kRoadWidth, gap - kRoadWidth});
 }
 
-struct RoadNetwork {
+/// A world with the navigation service, its one scene the ground `build` lays, loaded.
+struct Ground {
     ks::World world;
     ks::NavMeshWorld& nav = world.addSystem(std::make_unique<ks::NavMeshWorld>());
-    RoadNetwork() {
-        world.registerScene(0, "roads", buildRoads);
+    explicit Ground(void (*build)(ks::World&)) {
+        world.registerScene(0, "ground", build);
         world.loadSceneNow(0);
     }
 };
 
 void BM_NavPathAcrossRoadNetwork(benchmark::State& state) {
-    static RoadNetwork roads;
+    static Ground roads(buildRoads);
     const ks::Vec3 from{5.0f, 0.0f, 0.0f};
     const ks::Vec3 to{kLength - 5.0f, 0.0f, kDepth};
     if (!roads.nav.ready() || !roads.nav.findPath(from, to).complete) {
@@ -63,18 +64,9 @@ void buildPoliceRoad(ks::World& world) {
                          {kSideRoadWidth, sideTo - kRoadFar});
 }
 
-struct PoliceRoad {
-    ks::World world;
-    ks::NavMeshWorld& nav = world.addSystem(std::make_unique<ks::NavMeshWorld>());
-    PoliceRoad() {
-        world.registerScene(0, "policeroad", buildPoliceRoad);
-        world.loadSceneNow(0);
-    }
-};
-
 /// The police car put at its home: the first query of a ride.
 void BM_NavBuildPoliceHome(benchmark::State& state) {
-    PoliceRoad road;
+    Ground road(buildPoliceRoad);
     for (auto _ : state) {
         road.nav.rebuild(road.world);
         if (!road.nav.nearestPoint(ks::content::kPoliceHome)) {
@@ -87,7 +79,7 @@ BENCHMARK(BM_NavBuildPoliceHome)->Unit(benchmark::kMillisecond);
 
 /// Every tile of the police's road, as a chase's first path builds them.
 void BM_NavBuildPoliceRoad(benchmark::State& state) {
-    PoliceRoad road;
+    Ground road(buildPoliceRoad);
     for (auto _ : state) {
         road.nav.rebuild(road.world);
         if (!road.nav.ready()) {

@@ -208,10 +208,7 @@ TEST(NavMeshWorld, AYardInTheCornerOfAWideBoxKeepsItsPathsAndTheEmptyTilesFindNo
     World w;
     auto& nav = w.addSystem(std::make_unique<NavMeshWorld>());
     w.registerScene(0, "yard and pad", [](World& world) {
-        auto& yard = world.create("ground").addComponent<NavMeshSurface>();
-        yard.addRectangle({-11.5f, 0.0f, 0.0f}, {17.0f, 40.0f});
-        yard.addRectangle({11.5f, 0.0f, 0.0f}, {17.0f, 40.0f});
-        yard.addRectangle({0.0f, 0.0f, -17.5f}, {6.0f, 5.0f});
+        Yard::layGround(world.create("ground").addComponent<NavMeshSurface>());
         world.create("pad").addComponent<NavMeshSurface>().addRectangle({3000.0f, 0.0f, 900.0f},
                                                                         {4.0f, 4.0f});
     });

@@ -19,10 +19,7 @@ struct Yard {
 
     Yard() {
         world.registerScene(1, "yard", [this](World& w) {
-            auto& ground = w.create("ground").addComponent<NavMeshSurface>();
-            ground.addRectangle({-11.5f, 0.0f, 0.0f}, {17.0f, 40.0f});
-            ground.addRectangle({11.5f, 0.0f, 0.0f}, {17.0f, 40.0f});
-            ground.addRectangle({0.0f, 0.0f, -17.5f}, {6.0f, 5.0f});
+            layGround(w.create("ground").addComponent<NavMeshSurface>());
             Object& car = w.create("police");
             car.transform().setPosition({-10.0f, 0.0f, 0.0f});
             agent = &car.addComponent<NavMeshAgent>();
@@ -31,6 +28,12 @@ struct Yard {
             agent->angularSpeed = 360.0f;
         });
         world.loadSceneNow(1);
+    }
+    /// The yard's two halves and the gap between them.
+    static void layGround(NavMeshSurface& ground) {
+        ground.addRectangle({-11.5f, 0.0f, 0.0f}, {17.0f, 40.0f});
+        ground.addRectangle({11.5f, 0.0f, 0.0f}, {17.0f, 40.0f});
+        ground.addRectangle({0.0f, 0.0f, -17.5f}, {6.0f, 5.0f});
     }
     Vec3 at() const { return agent->transform().position(); }
     /// Runs frames of 1/60 s for `seconds`.
