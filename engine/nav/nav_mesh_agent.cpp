@@ -98,6 +98,7 @@ bool NavMeshAgent::place() {
 
 bool NavMeshAgent::plan() {
     NavMeshWorld::Detour& d = *world().system<NavMeshWorld>()->detour();
+    d.complete(); // the path may lead anywhere
     float target[3] = {destination_.x, destination_.y, destination_.z};
     float end[3];
     dtPolyRef endRef = d.nearest(target, end);

@@ -72,7 +72,7 @@ void NavMeshWorld::rebuild(World& world) {
 
 NavMeshWorld::Detour* NavMeshWorld::detour() const {
     if (due_) {
-        detour_ = buildDetour(*due_, settings_);
+        detour_ = buildDetour(std::move(*due_), settings_);
         due_.reset();
     }
     return detour_.get();
@@ -84,7 +84,11 @@ void NavMeshWorld::beginFrame(World& world) {
 }
 
 bool NavMeshWorld::ready() const {
-    return detour() != nullptr;
+    Detour* d = detour();
+    if (!d)
+        return false;
+    d->complete();
+    return d->polygons > 0;
 }
 
 std::optional<Vec3> NavMeshWorld::nearestPoint(Vec3 point) const {
@@ -103,6 +107,7 @@ NavPath NavMeshWorld::findPath(Vec3 from, Vec3 to) const {
     Detour* d = detour();
     if (!d || !finite(from) || !finite(to))
         return path;
+    d->complete(); // the path may lead anywhere
     float a[3] = {from.x, from.y, from.z};
     float b[3] = {to.x, to.y, to.z};
     float start[3], end[3];

@@ -1,8 +1,9 @@
 #pragma once
 // NavMeshWorld: the navigation service. It builds one nav mesh from the scene's walkable surfaces and
 // answers path queries for the agents and for game code. The surfaces are gathered when the scene loads
-// (or a surface comes or goes), but the mesh is built only when something first asks for it: a scene
-// whose agents never set out pays nothing for its roads.
+// (or a surface comes or goes), but the mesh is built in tiles, each only when a query first reaches it:
+// a scene whose agents never set out pays nothing for its roads, and one whose agents only stand somewhere
+// pays for the ground round them.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,7 +49,7 @@ public:
     void markStale() { stale_ = true; }
     /// Whether a rebuild is waiting for the next frame.
     bool stale() const { return stale_; }
-    /// Whether a mesh with at least one polygon exists (building it when it is due).
+    /// Whether a mesh with at least one polygon exists (building all of it when it is due).
     bool ready() const;
     /// Counts the builds, so agents know when their place on the mesh is stale.
     int generation() const { return generation_; }

@@ -1,9 +1,12 @@
 // Path queries over a road network of 1,200 x 200 m: five long roads joined by staggered cross roads,
-// so a path from one corner to the other zig-zags through the grid.
+// so a path from one corner to the other zig-zags through the grid. And the builds of the police's road
+// mesh, a long straight road with a narrow side road up to the car's home in a wide, mostly empty box:
+// the ground round the home (where the car waits) and the whole road (a chase's first path).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "content/data/world_road.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/nav/nav_mesh_world.h"
@@ -25,17 +28,18 @@ void buildRoads(ks::World& world) {
             surface.addRectangle({x, 0.0f, gap * (r + 0.5f)}, {kRoadWidth, gap - kRoadWidth});
 }
 
-struct RoadNetwork {
+/// A world with the navigation service, its one scene the ground `build` lays, loaded.
+struct Ground {
     ks::World world;
     ks::NavMeshWorld& nav = world.addSystem(std::make_unique<ks::NavMeshWorld>());
-    RoadNetwork() {
-        world.registerScene(0, "roads", buildRoads);
+    explicit Ground(void (*build)(ks::World&)) {
+        world.registerScene(0, "ground", build);
         world.loadSceneNow(0);
     }
 };
 
 void BM_NavPathAcrossRoadNetwork(benchmark::State& state) {
-    static RoadNetwork roads;
+    static Ground roads(buildRoads);
     const ks::Vec3 from{5.0f, 0.0f, 0.0f};
     const ks::Vec3 to{kLength - 5.0f, 0.0f, kDepth};
     if (!roads.nav.ready() || !roads.nav.findPath(from, to).complete) {
@@ -49,5 +53,41 @@ void BM_NavPathAcrossRoadNetwork(benchmark::State& state) {
     state.counters["corners"] = static_cast<double>(roads.nav.findPath(from, to).corners.size());
 }
 BENCHMARK(BM_NavPathAcrossRoadNetwork)->Unit(benchmark::kMicrosecond);
+
+void buildPoliceRoad(ks::World& world) {
+    using namespace ks::content;
+    auto& surface = world.create("policeroad").addComponent<ks::NavMeshSurface>();
+    surface.addRectangle({0.5f * (kPoliceRoadFrom + kPoliceRoadTo), kRoadTop, 0.5f * (kRoadNear + kRoadFar)},
+                         {kPoliceRoadTo - kPoliceRoadFrom, kRoadFar - kRoadNear});
+    float sideTo = kPoliceHome.z + 4.0f;
+    surface.addRectangle({kPoliceHome.x, kRoadTop, 0.5f * (kRoadFar + sideTo)},
+                         {kSideRoadWidth, sideTo - kRoadFar});
+}
+
+/// The police car put at its home: the first query of a ride.
+void BM_NavBuildPoliceHome(benchmark::State& state) {
+    Ground road(buildPoliceRoad);
+    for (auto _ : state) {
+        road.nav.rebuild(road.world);
+        if (!road.nav.nearestPoint(ks::content::kPoliceHome)) {
+            state.SkipWithError("the police's home is off its road");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_NavBuildPoliceHome)->Unit(benchmark::kMillisecond);
+
+/// Every tile of the police's road, as a chase's first path builds them.
+void BM_NavBuildPoliceRoad(benchmark::State& state) {
+    Ground road(buildPoliceRoad);
+    for (auto _ : state) {
+        road.nav.rebuild(road.world);
+        if (!road.nav.ready()) {
+            state.SkipWithError("the police road gave no nav mesh");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_NavBuildPoliceRoad)->Unit(benchmark::kMillisecond);
 
 } // namespace

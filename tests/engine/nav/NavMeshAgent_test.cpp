@@ -132,3 +132,16 @@ TEST(NavMeshAgent, StandingWithoutADestinationItKnowsWhetherItIsOnTheMesh) {
     EXPECT_TRUE(y.agent->isOnNavMesh());
     EXPECT_GT(y.at().x, -10.0f) << "it sets out once it has a destination";
 }
+
+TEST(NavMeshAgent, DrivesTheSwitchbackOverManyTilesToItsEnd) {
+    ks::test::Switchback s;
+    const Vec3 end = ks::test::Switchback::kShortest.back();
+    ASSERT_TRUE(s.agent->setDestination(end));
+    auto at = [&] { return s.agent->transform().position(); };
+    for (int i = 0; i < 60 * 30 && glm::length(at() - end) > 0.05f; ++i) {
+        s.world.frame(1.0f / 60.0f);
+        ASSERT_TRUE(ks::test::Switchback::onRoad(at())) << "off the road at frame " << i;
+    }
+    EXPECT_NEAR(at().x, end.x, 0.05f);
+    EXPECT_NEAR(at().z, end.z, 0.05f);
+}

@@ -137,3 +137,120 @@ TEST(NavMeshWorld, SurfacesTooLargeForOneMeshAreRefused) {
     EXPECT_FALSE(nav.ready());
     EXPECT_EQ(logs.count("more than one nav mesh of 0.5 m cells holds"), 1);
 }
+
+namespace {
+
+using ks::test::Switchback;
+
+template <typename Points> float lengthOf(const Points& corners) {
+    float length = 0.0f;
+    for (size_t i = 1; i < corners.size(); ++i)
+        length += glm::length(corners[i] - corners[i - 1]);
+    return length;
+}
+
+/// Whether every point along the path, a quarter metre apart, lies on the switchback's road.
+bool staysOnTheRoad(const NavPath& path) {
+    for (size_t i = 1; i < path.corners.size(); ++i) {
+        Vec3 a = path.corners[i - 1], b = path.corners[i];
+        int steps = static_cast<int>(glm::length(b - a) / 0.25f) + 1;
+        for (int k = 0; k <= steps; ++k)
+            if (!Switchback::onRoad(a + (b - a) * (static_cast<float>(k) / static_cast<float>(steps))))
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(NavMeshWorld, APathAcrossManyTilesIsCompleteAndTurnsOnlyAtTheBends) {
+    Switchback s;
+    NavPath path = s.nav.findPath(Switchback::kShortest.front(), Switchback::kShortest.back());
+    ASSERT_TRUE(path.complete);
+    ASSERT_GE(path.corners.size(), 2u);
+    EXPECT_NEAR(glm::length(path.corners.front() - Switchback::kShortest.front()), 0.0f, 0.3f);
+    EXPECT_NEAR(glm::length(path.corners.back() - Switchback::kShortest.back()), 0.0f, 0.3f);
+    EXPECT_TRUE(staysOnTheRoad(path));
+    // No kinks where tiles meet: between its ends the path turns only at the four bends (each cut
+    // across by the eroded corner, so two corners a bend).
+    for (size_t i = 1; i + 1 < path.corners.size(); ++i) {
+        float nearestBend = 1e9f;
+        for (size_t b = 1; b + 1 < Switchback::kShortest.size(); ++b)
+            nearestBend = std::min(nearestBend, glm::length(path.corners[i] - Switchback::kShortest[b]));
+        EXPECT_LT(nearestBend, 1.0f) << "corner " << i << " at (" << path.corners[i].x << ", "
+                                     << path.corners[i].z << ")";
+    }
+    EXPECT_NEAR(lengthOf(path.corners), lengthOf(Switchback::kShortest), 2.5f)
+        << "the cut corners add a little";
+
+    NavPath straight = s.nav.findPath({5.0f, 0.0f, 4.0f}, {185.0f, 0.0f, 4.0f});
+    EXPECT_TRUE(straight.complete);
+    EXPECT_EQ(straight.corners.size(), 2u) << "straight along the first road, over seven tile borders";
+}
+
+TEST(NavMeshWorld, TilesBuiltAsPointQueriesReachThemJoinIntoTheSamePathsAsTheWholeMesh) {
+    Switchback bits, whole;
+    for (Vec3 p : Switchback::kShortest)
+        EXPECT_TRUE(bits.nav.nearestPoint(p)) << "at (" << p.x << ", " << p.z << ")";
+    ASSERT_TRUE(whole.nav.ready());
+    for (auto [from, to] : {std::pair{Switchback::kShortest.front(), Switchback::kShortest.back()},
+                            std::pair{Switchback::kShortest[3], Vec3(100.0f, 0.0f, 4.0f)}}) {
+        NavPath a = bits.nav.findPath(from, to), b = whole.nav.findPath(from, to);
+        EXPECT_TRUE(a.complete);
+        ASSERT_EQ(a.corners.size(), b.corners.size());
+        for (size_t i = 0; i < a.corners.size(); ++i)
+            EXPECT_LT(glm::length(a.corners[i] - b.corners[i]), 1e-4f) << "corner " << i;
+    }
+}
+
+TEST(NavMeshWorld, AYardInTheCornerOfAWideBoxKeepsItsPathsAndTheEmptyTilesFindNothing) {
+    Yard alone;
+    World w;
+    auto& nav = w.addSystem(std::make_unique<NavMeshWorld>());
+    w.registerScene(0, "yard and pad", [](World& world) {
+        Yard::layGround(world.create("ground").addComponent<NavMeshSurface>());
+        world.create("pad").addComponent<NavMeshSurface>().addRectangle({3000.0f, 0.0f, 900.0f},
+                                                                        {4.0f, 4.0f});
+    });
+    w.loadSceneNow(0);
+    NavPath inWide = nav.findPath({-10.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f});
+    NavPath inAlone = alone.nav.findPath({-10.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(inWide.complete);
+    ASSERT_EQ(inWide.corners.size(), inAlone.corners.size());
+    for (size_t i = 0; i < inWide.corners.size(); ++i)
+        EXPECT_LT(glm::length(inWide.corners[i] - inAlone.corners[i]), 1e-4f)
+            << "round the wall, corner " << i;
+
+    EXPECT_TRUE(nav.nearestPoint({3000.0f, 0.0f, 900.0f})) << "the pad";
+    EXPECT_FALSE(nav.nearestPoint({1500.0f, 0.0f, 450.0f})) << "a tile with no ground";
+    EXPECT_TRUE(nav.findPath({-10.0f, 0.0f, 0.0f}, {1500.0f, 0.0f, 450.0f}).corners.empty());
+    NavPath toPad = nav.findPath({-10.0f, 0.0f, 0.0f}, {3000.0f, 0.0f, 900.0f});
+    EXPECT_FALSE(toPad.complete) << "no road leads to the pad";
+    ASSERT_FALSE(toPad.corners.empty());
+    EXPECT_LT(toPad.corners.back().x, 20.0f) << "the path ends in the yard, nearest the pad";
+}
+
+TEST(NavMeshWorld, GroundAsWideAsTheCellLimitsIsBuiltAndWiderIsRefused) {
+    // Two 10 m pads, one at the origin and one `far` along x and z: the box is 10 m more than that.
+    struct Case {
+        float farX, farZ;
+        bool built;
+    };
+    for (Case c : {Case{3980.0f, 980.0f, true},      // 7,980 x 1,980 cells: under 8,000 a side and 16 million
+                   Case{4000.0f, 10.0f, false},      // 8,020 cells along x
+                   Case{2990.0f, 2990.0f, false}}) { // 6,000 x 6,000 cells
+        LogCapture logs;
+        World w;
+        auto& nav = w.addSystem(std::make_unique<NavMeshWorld>());
+        w.registerScene(0, "pads", [c](World& world) {
+            auto& s = world.create("pads").addComponent<NavMeshSurface>();
+            s.addRectangle({0.0f, 0.0f, 0.0f}, {10.0f, 10.0f});
+            s.addRectangle({c.farX, 0.0f, c.farZ}, {10.0f, 10.0f});
+        });
+        w.loadSceneNow(0);
+        EXPECT_EQ(nav.ready(), c.built) << c.farX << " x " << c.farZ;
+        EXPECT_EQ(nav.nearestPoint({c.farX, 0.0f, c.farZ}).has_value(), c.built);
+        EXPECT_EQ(nav.findPath({-2.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}).complete, c.built);
+        EXPECT_EQ(logs.count("more than one nav mesh of 0.5 m cells holds"), c.built ? 0 : 1);
+    }
+}
