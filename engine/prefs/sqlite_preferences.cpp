@@ -1,6 +1,5 @@
 #include "engine/prefs/sqlite_preferences.h"
 
-#include <algorithm>
 #include <bit>
 #include <limits>
 #include <optional>
