@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/nav/nav_detour.h"
+#include "engine/nav/nav_tile_cache.h"
 #include "engine/nav/nav_tiles.h"
 
 namespace ks {
@@ -25,25 +26,6 @@ constexpr int kTileCells = 48;
 // polygon references, and single-precision corners stay within a fraction of a cell.
 constexpr int kMaxCellsPerSide = 8000;
 constexpr long long kMaxCells = 16'000'000;
-
-/// Owns the intermediate Recast data of one tile's build.
-struct RecastData {
-    rcHeightfield* solid = rcAllocHeightfield();
-    rcCompactHeightfield* compact = rcAllocCompactHeightfield();
-    rcContourSet* contours = rcAllocContourSet();
-    rcPolyMesh* polys = rcAllocPolyMesh();
-    rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
-    RecastData() = default;
-    RecastData(const RecastData&) = delete;
-    RecastData& operator=(const RecastData&) = delete;
-    ~RecastData() {
-        rcFreeHeightField(solid);
-        rcFreeCompactHeightfield(compact);
-        rcFreeContourSet(contours);
-        rcFreePolyMesh(polys);
-        rcFreePolyMeshDetail(detail);
-    }
-};
 
 /// The settings every tile shares, with the bounds and cell counts of the whole ground.
 rcConfig configFor(const NavGeometry& g, const NavBuildSettings& s) {
@@ -102,9 +84,9 @@ rcConfig tileConfig(const rcConfig& whole, const NavTile& tile) {
     return cfg;
 }
 
-bool voxelise(rcContext& ctx, const NavGeometry& g, const std::vector<unsigned char>& areas,
-              const NavTile& tile, const rcConfig& cfg, RecastData& r) {
-    if (!rcCreateHeightfield(&ctx, *r.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+bool rasterise(rcContext& ctx, const NavGeometry& g, const std::vector<unsigned char>& areas,
+               const NavTile& tile, const rcConfig& cfg, rcHeightfield& solid) {
+    if (!rcCreateHeightfield(&ctx, solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return false;
     std::vector<int> triangles;
     std::vector<unsigned char> tileAreas;
@@ -115,30 +97,27 @@ bool voxelise(rcContext& ctx, const NavGeometry& g, const std::vector<unsigned c
                          &g.triangles[3 * static_cast<size_t>(t) + 3]);
         tileAreas.push_back(areas[static_cast<size_t>(t)]);
     }
-    if (!rcRasterizeTriangles(&ctx, g.vertices.data(), static_cast<int>(g.vertices.size() / 3),
-                              triangles.data(), tileAreas.data(), static_cast<int>(tileAreas.size()),
-                              *r.solid, cfg.walkableClimb))
-        return false;
+    return rcRasterizeTriangles(&ctx, g.vertices.data(), static_cast<int>(g.vertices.size() / 3),
+                                triangles.data(), tileAreas.data(), static_cast<int>(tileAreas.size()), solid,
+                                cfg.walkableClimb);
+}
+
+/// From the tile's voxels to its polygons, each step a function of the voxels and the settings alone.
+bool polygonise(rcContext& ctx, const rcConfig& cfg, RecastData& r) {
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.solid);
     return rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid, *r.compact) &&
-           rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.compact);
-}
-
-bool polygonise(rcContext& ctx, const rcConfig& cfg, RecastData& r) {
-    return rcBuildDistanceField(&ctx, *r.compact) &&
+           rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.compact) &&
+           rcBuildDistanceField(&ctx, *r.compact) &&
            rcBuildRegions(&ctx, *r.compact, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea) &&
            rcBuildContours(&ctx, *r.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.contours) &&
-           rcBuildPolyMesh(&ctx, *r.contours, cfg.maxVertsPerPoly, *r.polys) &&
-           rcBuildPolyMeshDetail(&ctx, *r.polys, *r.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                                 *r.detail);
+           rcBuildPolyMesh(&ctx, *r.contours, cfg.maxVertsPerPoly, *r.polys);
 }
 
 /// The tile's polygons as Detour data, or null when Detour refuses them.
-unsigned char* tileData(const rcConfig& cfg, const NavBuildSettings& s, const NavTile& tile, RecastData& r,
-                        int& size) {
-    rcPolyMesh& pm = *r.polys;
+unsigned char* tileData(const rcConfig& cfg, const NavBuildSettings& s, const NavTile& tile, rcPolyMesh& pm,
+                        const rcPolyMeshDetail& detail, int& size) {
     for (int i = 0; i < pm.npolys; ++i)
         pm.flags[i] = pm.areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
     dtNavMeshCreateParams params{};
@@ -149,11 +128,11 @@ unsigned char* tileData(const rcConfig& cfg, const NavBuildSettings& s, const Na
     params.polyFlags = pm.flags;
     params.polyCount = pm.npolys;
     params.nvp = pm.nvp;
-    params.detailMeshes = r.detail->meshes;
-    params.detailVerts = r.detail->verts;
-    params.detailVertsCount = r.detail->nverts;
-    params.detailTris = r.detail->tris;
-    params.detailTriCount = r.detail->ntris;
+    params.detailMeshes = detail.meshes;
+    params.detailVerts = detail.verts;
+    params.detailVertsCount = detail.nverts;
+    params.detailTris = detail.tris;
+    params.detailTriCount = detail.ntris;
     params.walkableHeight = s.agentHeight;
     params.walkableRadius = s.agentRadius;
     params.walkableClimb = s.maxClimb;
@@ -190,7 +169,8 @@ bool usable(const NavBuildSettings& s) {
 class NavTileBuilder {
 public:
     NavTileBuilder(NavGeometry geometry, const rcConfig& whole, const NavBuildSettings& settings)
-        : geometry_(std::move(geometry)), whole_(whole), settings_(settings), grid_(tileGrid(whole)) {
+        : geometry_(std::move(geometry)), whole_(whole), settings_(settings), grid_(tileGrid(whole)),
+          cache_(whole.borderSize, whole.walkableHeight) {
         rcContext ctx(false);
         const int triangleCount = static_cast<int>(geometry_.triangles.size() / 3);
         areas_.assign(static_cast<size_t>(triangleCount), RC_NULL_AREA);
@@ -232,14 +212,38 @@ private:
     void add(const NavTile& tile, NavMeshWorld::Detour& d) {
         rcContext ctx(false);
         rcConfig cfg = tileConfig(whole_, tile);
-        RecastData recast;
-        if (!voxelise(ctx, geometry_, areas_, tile, cfg, recast) || !polygonise(ctx, cfg, recast)) {
+        RecastData* built = polygons(ctx, tile, cfg);
+        rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
+        if (!built || !detail ||
+            !rcBuildPolyMeshDetail(&ctx, *built->polys, *built->compact, cfg.detailSampleDist,
+                                   cfg.detailSampleMaxError, *detail)) {
+            rcFreePolyMeshDetail(detail);
             log::error("building the nav mesh failed ({} x {} cells, the tile at x {} z {}); agents keep off "
                        "its ground",
                        cfg.width, cfg.height, cfg.bmin[0], cfg.bmin[2]);
             return;
         }
-        const int count = recast.polys->npolys;
+        addPolygons(tile, cfg, *built->polys, *detail, d);
+        rcFreePolyMeshDetail(detail);
+    }
+
+    /// The tile's polygons and compact heightfield, built or taken from a tile of the same voxels; null
+    /// when Recast fails.
+    RecastData* polygons(rcContext& ctx, const NavTile& tile, const rcConfig& cfg) {
+        auto recast = std::make_unique<RecastData>();
+        if (!rasterise(ctx, geometry_, areas_, tile, cfg, *recast->solid))
+            return nullptr;
+        SpanPrint print = SpanPrint::of(*recast->solid);
+        if (RecastData* same = cache_.find(print, *recast->solid))
+            return same;
+        if (!polygonise(ctx, cfg, *recast))
+            return nullptr;
+        return cache_.keep(std::move(print), std::move(recast));
+    }
+
+    void addPolygons(const NavTile& tile, const rcConfig& cfg, rcPolyMesh& polys,
+                     const rcPolyMeshDetail& detail, NavMeshWorld::Detour& d) {
+        const int count = polys.npolys;
         if (count == 0)
             return;
         if (count > polygonLimit_) {
@@ -250,7 +254,7 @@ private:
             return;
         }
         int size = 0;
-        unsigned char* data = tileData(cfg, settings_, tile, recast, size);
+        unsigned char* data = tileData(cfg, settings_, tile, polys, detail, size);
         if (!data || dtStatusFailed(d.mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
             dtFree(data); // a mesh that did not take the tile does not own it
             log::error("the nav mesh tile at x {} z {} of {} polygons could not be made queryable",
@@ -272,6 +276,7 @@ private:
     std::vector<int> slot_;
     int left_ = 0;
     int polygonLimit_ = 0;
+    NavTileCache cache_;
 };
 
 NavMeshWorld::Detour::Detour() = default;

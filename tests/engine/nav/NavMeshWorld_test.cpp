@@ -254,3 +254,42 @@ TEST(NavMeshWorld, GroundAsWideAsTheCellLimitsIsBuiltAndWiderIsRefused) {
         EXPECT_EQ(logs.count("more than one nav mesh of 0.5 m cells holds"), c.built ? 0 : 1);
     }
 }
+
+TEST(NavMeshWorld, TilesOfTheSameGroundComeOutTheSameWhicheverIsBuiltFirst) {
+    // A ladder 240 m long: two lanes joined by a rung in the middle of every 24 m tile, so that the
+    // tiles between its ends voxelise alike and all but the first of them are laid from it.
+    constexpr float kTile = 24.0f;
+    constexpr int kTiles = 10;
+    struct Ladder {
+        World world;
+        NavMeshWorld& nav = world.addSystem(std::make_unique<NavMeshWorld>());
+        explicit Ladder(int firstTile) {
+            world.registerScene(0, "ladder", [](World& w) {
+                auto& ground = w.create("ladder").addComponent<NavMeshSurface>();
+                ground.addRectangle({0.5f * kTile * kTiles, 0.0f, 1.5f}, {kTile * kTiles, 3.0f});
+                ground.addRectangle({0.5f * kTile * kTiles, 0.0f, 6.5f}, {kTile * kTiles, 3.0f});
+                for (int k = 0; k < kTiles; ++k)
+                    ground.addRectangle({kTile * k + 12.0f, 0.0f, 4.0f}, {4.0f, 2.0f});
+            });
+            world.loadSceneNow(0);
+            EXPECT_TRUE(nav.nearestPoint({kTile * firstTile + 12.0f, 0.0f, 4.0f})) << "on the rung";
+        }
+    };
+    Ladder a(5), b(2);
+    for (int k = 0; k < kTiles; ++k) {
+        // The middles of the holes either side of the rung: their nearest ground is a lane's edge.
+        for (float x : {kTile * k + 5.0f, kTile * k + 19.0f}) {
+            std::optional<Vec3> inA = a.nav.nearestPoint({x, 0.0f, 4.0f});
+            std::optional<Vec3> inB = b.nav.nearestPoint({x, 0.0f, 4.0f});
+            ASSERT_TRUE(inA && inB) << "tile " << k;
+            EXPECT_TRUE(inA->z < 3.0f || inA->z > 5.0f) << "tile " << k << ": in the hole at z " << inA->z;
+            EXPECT_EQ(*inA, *inB) << "tile " << k << ", x " << x;
+        }
+        // Lane to lane: over the tile's own rung.
+        Vec3 from{kTile * k + 6.0f, 0.0f, 1.5f}, to{kTile * k + 18.0f, 0.0f, 6.5f};
+        NavPath overA = a.nav.findPath(from, to), overB = b.nav.findPath(from, to);
+        ASSERT_TRUE(overA.complete) << "tile " << k;
+        EXPECT_GE(overA.corners.size(), 4u) << "to the rung, over it and on";
+        EXPECT_EQ(overA.corners, overB.corners) << "tile " << k;
+    }
+}
