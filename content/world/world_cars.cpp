@@ -15,6 +15,12 @@ namespace {
 
 constexpr float kWheelRadius = 0.35f;
 constexpr float kWheelWidth = 0.25f;
+// A car's body box slides on the street as its wheels would roll: light enough that its own push (a force
+// of 2.5 or 4.5) outdoes the street's friction on it (3.5 for each unit of mass) and takes it up to speed.
+constexpr float kCarMass = 0.25f;
+// The cars whose top speed follows the bike (the road's own car and the tunnel's group): little enough air
+// that the fastest bike's car reaches its 48.
+constexpr float kTopSpeedCarDrag = 0.05f;
 
 /// Length, height and width of a box as a size along the model's own axes.
 Vec3 along(Vec3 lhw, Travel travel) {
@@ -41,7 +47,7 @@ Object& buildEndlessCar(World& world, const CarPaints& paints) {
     const CarLook& look = kCarLooks[0];
     Object& car = carModel(world, paints, 0, Travel::AlongX, nullptr, Vec3(0));
     car.setName(kEndlessCarTemplate);
-    addCarBody(car, look, Travel::AlongX, 0.2f);
+    addCarBody(car, look, Travel::AlongX, kTopSpeedCarDrag);
     car.addComponent<car2>();
     return car;
 }
@@ -52,7 +58,7 @@ Object& buildCarGroup(World& world, const CarPaints& paints) {
         const CarLook& look = kCarLooks[static_cast<size_t>(i)];
         Object& car =
             carModel(world, paints, i, Travel::AlongX, &group.transform(), Vec3(9.0f * i, 0.2f * i, 0));
-        addCarBody(car, look, Travel::AlongX, 0.2f);
+        addCarBody(car, look, Travel::AlongX, kTopSpeedCarDrag);
         car.addComponent<car2>();
     }
     return group;
@@ -110,7 +116,7 @@ void addCarBody(Object& car, const CarLook& look, Travel travel, float drag) {
     box.size = size;
     box.center = Vec3(0, -kWheelRadius, 0);
     auto& body = car.addComponent<Rigidbody>();
-    body.mass = 1.0f;
+    body.mass = kCarMass;
     body.drag = drag;
     body.constraints = FreezeRotation;
 }

@@ -11,7 +11,9 @@
 #include "game/world/police/policecar.h"
 #include "game/world/props/randomjutut.h"
 #include "game/world/props/tarkastuspiste.h"
+#include "game/world/traffic/autoshow.h"
 #include "game/world/traffic/car2.h"
+#include "game/world/traffic/rata4auto.h"
 #include "tests/world/free_ride_fixture.h"
 
 namespace ks {
@@ -133,6 +135,32 @@ TEST(EndlessRoad, HalfAnHourOfRidingLeavesTheObjectCountBounded) {
             x <= bike.transform().position().x && bike.transform().position().x < x + content::kSegmentLength;
     }
     EXPECT_TRUE(under);
+}
+
+TEST(EndlessRoad, ItsPhysicsCarsDriveOnTheStreetUpToTheirSpeeds) {
+    // The bike carried along at 14 m/s keeps the traffic near, and releases the tunnel's group at 520.
+    test::FreeRide ride;
+    ride.world.destroy(ride.world.require("policecar"));
+    Object& bike = ride.world.require("mopo");
+    bike.requireComponent<Rigidbody>().isKinematic = true;
+    for (int f = 0; f < 50 * 60; ++f) {
+        bike.transform().setPosition(bike.transform().position() + Vec3(14.0f / 60.0f, 0, 0));
+        ride.world.frame(1.0f / 60.0f);
+    }
+    ASSERT_GT(bike.transform().position().x, 640.0f) << "past the tunnel";
+    auto speedOf = [](Component* c) {
+        return glm::length(c->object().requireComponent<Rigidbody>().velocity());
+    };
+    std::vector<car2*> topSpeedCars = ride.world.findAllOfType<car2>();
+    ASSERT_GE(topSpeedCars.size(), 3u) << "the tunnel's group";
+    for (car2* c : topSpeedCars)
+        EXPECT_NEAR(speedOf(c), 14.0f, 0.5f) << c->object().name() << ": bike 0's top speed";
+    std::vector<rata4auto*> recycled = ride.world.findAllOfType<rata4auto>();
+    ASSERT_EQ(recycled.size(), 1u);
+    EXPECT_NEAR(speedOf(recycled[0]), 14.0f, 0.5f);
+    std::vector<autoshow*> pushing = ride.world.findAllOfType<autoshow>();
+    ASSERT_EQ(pushing.size(), 1u);
+    EXPECT_GT(speedOf(pushing[0]), 20.0f) << "no top speed but the air's";
 }
 
 TEST(EndlessRoad, TheStartGantryStaysOverTheStartWhileTheRoadMovesOn) {
