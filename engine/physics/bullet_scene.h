@@ -154,6 +154,15 @@ struct ContactPair {
     auto key() const { return std::pair(first, second); }
 };
 
+/// Bullet's world, except that the step refreshes the bounds of the bodies only. A collider of its own
+/// (static or trigger) has them refreshed where it is placed, when it moves: refreshed each step, a still
+/// one would stay among the broadphase's moving proxies and be tested as one.
+class BodyStepWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
+};
+
 struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
@@ -171,7 +180,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<BodyStepWorld> world;
     struct Filter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     } filter;

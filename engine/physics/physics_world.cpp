@@ -13,10 +13,17 @@ namespace ks {
 
 // ---- Bullet's side ---------------------------------------------------------------------------------
 
+void BodyStepWorld::updateAabbs() {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        if (o->getInternalType() == btCollisionObject::CO_RIGID_BODY && o->isActive())
+            updateSingleAabb(o);
+    }
+}
+
 PhysicsWorld::Impl::Impl() {
-    world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
+    world = std::make_unique<BodyStepWorld>(&dispatcher, &broadphase, &solver, &config);
     world->setGravity(btVector3(0, 0, 0)); // ours, per body
-    world->setForceUpdateAllAabbs(false);  // statics are updated when they move
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
 }
 

@@ -38,6 +38,22 @@ TEST_F(ContactsTest, TriggerReportsEnterStayAndExitOncePerPair) {
     EXPECT_NEAR(rb.velocity().x, 5.0f, 1e-4f) << "a trigger never pushes";
 }
 
+TEST_F(ContactsTest, AGateMovedOverAStillBodyAndAwayReportsEnterAndExit) {
+    Object& g = gate({10, 0, 0});
+    auto& probe = g.addComponent<ContactProbe>();
+    Rigidbody& rb = floating({0, 0, 0});
+    rb.object().setName("runner");
+    rb.object().addComponent<BoxCollider>();
+    steps(5);
+    EXPECT_EQ(probe.count("enter runner"), 0);
+    g.transform().setPosition({0, 0, 0});
+    steps(3);
+    EXPECT_EQ(probe.count("enter runner"), 1) << "the gate's bounds moved with it";
+    g.transform().setPosition({-10, 0, 0});
+    steps(3);
+    EXPECT_EQ(probe.count("exit runner"), 1);
+}
+
 TEST_F(ContactsTest, TriggerOnAKinematicBodyMeetsStaticColliders) {
     Object& post = world.create("post");
     post.transform().setPosition({2, 0, 0});
