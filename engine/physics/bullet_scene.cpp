@@ -185,6 +185,9 @@ void PhysicsWorld::Impl::removeCollider(Collider& c) {
     ColliderRecord& r = *it->second;
     unbindCollider(r);
     forgetContacts(&c);
+    // A wheel's last hit may name it, and the game reads that hit before the next step.
+    for (WheelCollider* w : wheels)
+        w->groundGone(c);
     colliderOrder.erase(std::find(colliderOrder.begin(), colliderOrder.end(), &r));
     colliders.erase(it);
 }

@@ -111,6 +111,11 @@ void WheelCollider::stepped(float spin, float spinAngle, float travel, bool grou
     rpm_ = spin * (60.0f / 6.28318531f);
 }
 
+void WheelCollider::groundGone(const Collider& ground) {
+    if (hit_.collider == &ground)
+        hit_.collider = nullptr;
+}
+
 namespace {
 
 bool finite(float v) {

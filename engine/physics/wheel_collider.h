@@ -39,7 +39,7 @@ struct WheelHit {
     Vec3 point{0, 0, 0};
     /// Ground normal.
     Vec3 normal{0, 1, 0};
-    /// The ground's collider (valid until that collider is destroyed).
+    /// The ground's collider; null once that collider is gone.
     Collider* collider = nullptr;
     /// (wheel surface speed - ground speed along the wheel's forward) / the larger speed; positive while
     /// the wheel spins faster than the ground.
@@ -106,6 +106,8 @@ public:
     GroundRay groundRay() const;
     /// Stores one step's result; `travel` is how far the wheel hangs below the origin, metres.
     void stepped(float spin, float spinAngle, float travel, bool grounded, const WheelHit& hit);
+    /// The collider the wheel last stood on is gone: until the next step its hit names no collider.
+    void groundGone(const Collider& ground);
     /// Warns once per kind of bad value until the values are usable again.
     bool checkValues(bool hasBody);
 

@@ -187,6 +187,25 @@ TEST_F(WheelColliderTest, LandingsFromAnyHeightAndPitchKeepTheWheelsOnTheRoad) {
     }
 }
 
+TEST_F(WheelColliderTest, TheHitOfAWheelWhoseGroundIsDestroyedNamesNoCollider) {
+    Object& plank = world.create("plank");
+    plank.transform().setPosition({0, 0.05f, 0});
+    plank.addComponent<BoxCollider>().size = {20, 0.1f, 20};
+    steps(50);
+    WheelHit hit;
+    ASSERT_TRUE(bike.front->getGroundHit(hit));
+    ASSERT_EQ(hit.collider, plank.getComponent<BoxCollider>());
+    world.destroy(plank);
+    world.frame(1.0f / 120.0f); // no fixed step: the plank is freed at the frame's end
+    ASSERT_EQ(world.find("plank"), nullptr);
+    ASSERT_TRUE(bike.front->getGroundHit(hit));
+    EXPECT_EQ(hit.collider, nullptr);
+    steps(20);
+    ASSERT_TRUE(bike.front->getGroundHit(hit));
+    ASSERT_NE(hit.collider, nullptr);
+    EXPECT_EQ(hit.collider->object().tag(), "street") << "down on the road again";
+}
+
 // A wheel built where it stands on the road knows it before the first step, so a new bike is not given
 // the push of one in the air.
 TEST_F(WheelColliderTest, ANewWheelOnTheRoadIsGroundedBeforeItsFirstStep) {
