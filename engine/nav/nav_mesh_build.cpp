@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -213,18 +214,17 @@ private:
         rcContext ctx(false);
         rcConfig cfg = tileConfig(whole_, tile);
         RecastData* built = polygons(ctx, tile, cfg);
-        rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
+        std::unique_ptr<rcPolyMeshDetail, void (*)(rcPolyMeshDetail*)> detail(rcAllocPolyMeshDetail(),
+                                                                              rcFreePolyMeshDetail);
         if (!built || !detail ||
             !rcBuildPolyMeshDetail(&ctx, *built->polys, *built->compact, cfg.detailSampleDist,
                                    cfg.detailSampleMaxError, *detail)) {
-            rcFreePolyMeshDetail(detail);
             log::error("building the nav mesh failed ({} x {} cells, the tile at x {} z {}); agents keep off "
                        "its ground",
                        cfg.width, cfg.height, cfg.bmin[0], cfg.bmin[2]);
             return;
         }
         addPolygons(tile, cfg, *built->polys, *detail, d);
-        rcFreePolyMeshDetail(detail);
     }
 
     /// The tile's polygons and compact heightfield, built or taken from a tile of the same voxels; null

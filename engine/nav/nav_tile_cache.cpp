@@ -20,7 +20,6 @@ RecastData::~RecastData() {
     rcFreeCompactHeightfield(compact);
     rcFreeContourSet(contours);
     rcFreePolyMesh(polys);
-    rcFreePolyMeshDetail(detail);
 }
 
 SpanPrint SpanPrint::of(const rcHeightfield& solid) {

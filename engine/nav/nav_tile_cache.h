@@ -12,13 +12,13 @@
 
 namespace ks {
 
-/// Owns the intermediate Recast data of one tile's build.
+/// Owns the intermediate Recast data of one tile's build up to its polygons (the detail mesh is each tile's
+/// own, built where the tile lies).
 struct RecastData {
     rcHeightfield* solid = rcAllocHeightfield();
     rcCompactHeightfield* compact = rcAllocCompactHeightfield();
     rcContourSet* contours = rcAllocContourSet();
     rcPolyMesh* polys = rcAllocPolyMesh();
-    rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
     RecastData() = default;
     RecastData(const RecastData&) = delete;
     RecastData& operator=(const RecastData&) = delete;
